@@ -1,0 +1,3 @@
+#include "app/UpdateReminder.h"
+
+void UpdateReminder(QDate) {}

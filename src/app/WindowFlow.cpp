@@ -1,0 +1,70 @@
+#include "app/WindowFlow.h"
+
+#include "app/AboutBox.h"
+#include "app/Application.h"
+#include "app/SupportWindow.h"
+#include "report/ReportWindow.h"
+#include "ui/details/SignDetailsWindow.h"
+#include "ui/entry/EntryWindow.h"
+
+WindowFlow::WindowFlow(Reading& reading, QObject* parent)
+    : QObject(parent)
+    , m_reading(reading) {}
+
+// Entry window:
+//   Proceed            -> details window, nothing else
+//   Open               -> details window; its unload showed the support window, hide it again
+//   any other close    -> support window
+void WindowFlow::ShowEntryWindow() {
+    auto* entry = new frmMain(m_reading);
+    connect(entry, &frmMain::proceeded, this, &WindowFlow::ShowDetailsWindow);
+    connect(entry, &frmMain::unloaded, this, [this](bool proceedPressed) {
+        if (!proceedPressed)
+            ShowSupportWindow();
+    });
+    connect(entry, &frmMain::openDone, this, &WindowFlow::HideSupportWindow);
+    entry->show();
+}
+
+// Details window:
+//   Print, About       -> modal over the details window, then back to it
+//   Back (button)      -> entry window
+//   Back (menu)        -> entry window; its unload showed the support window, hide it again
+//   Exit, any close    -> support window
+void WindowFlow::ShowDetailsWindow() {
+    auto* details = new frmSignDetails(m_reading);
+    connect(details, &frmSignDetails::printRequested, this, [this, details] {
+        frmSave report(m_reading, details);
+        report.exec();
+    });
+    connect(details, &frmSignDetails::aboutRequested, this, [details] {
+        frmAbout about(details);
+        about.exec();
+    });
+    connect(details, &frmSignDetails::backRequested, this, [this] {
+        ShowEntryWindow();
+        HideSupportWindow();
+    });
+    connect(details, &frmSignDetails::unloaded, this, [this](bool backPressed) {
+        if (!backPressed)
+            ShowSupportWindow();
+    });
+    details->show();
+}
+
+// Support window: Exit or close -> EndApplication (the window calls it itself).
+void WindowFlow::ShowSupportWindow() {
+    if (ApplicationEnding())
+        return;
+    LoadSupportWindow()->show();
+}
+
+void WindowFlow::HideSupportWindow() {
+    LoadSupportWindow()->hide();
+}
+
+frmNagScreen2* WindowFlow::LoadSupportWindow() {
+    if (!m_support)
+        m_support = new frmNagScreen2;
+    return m_support;
+}

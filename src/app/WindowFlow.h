@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class frmNagScreen2;
+struct Reading;
+
+// Decides which window follows which. Windows only say what happened; every hand-over of the
+// program is wired here, in one table.
+class WindowFlow : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowFlow(Reading& reading, QObject* parent = nullptr);
+
+    void ShowEntryWindow();
+
+private:
+    void ShowDetailsWindow();
+    void ShowSupportWindow();
+    void HideSupportWindow();
+    frmNagScreen2* LoadSupportWindow();
+
+    Reading& m_reading;
+    QPointer<frmNagScreen2> m_support;
+};

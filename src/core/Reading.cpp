@@ -1,0 +1,6 @@
+#include "core/Reading.h"
+
+Reading& TheReading() {
+    static Reading reading;
+    return reading;
+}

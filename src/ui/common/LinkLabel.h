@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that reads and behaves as a link: underlined, with the pointing hand, and clicked by
+// the left mouse button or, once it has the keyboard focus, by Space or Enter.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    LinkLabel(const QString& objectName, const QString& text, const QFont& font, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};

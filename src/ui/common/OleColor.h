@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+// Colours in the layouts are 32-bit values: 0x00BBGGRR, or a system colour reference (the
+// system colour's index with the high bit set, e.g. 0x80000012 for button text).
+using OleColor = quint32;
+
+inline constexpr OleColor ButtonTextColor = 0x80000012;
+
+// The colour a value stands for; system colour references map to the application palette.
+QColor ToQColor(OleColor value);

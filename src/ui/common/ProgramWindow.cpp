@@ -1,0 +1,33 @@
+#include "ui/common/ProgramWindow.h"
+
+#include "ui/common/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QString ProgramCaption() {
+    return QStringLiteral("Solvane v2.05");
+}
+
+QIcon ProgramIcon() {
+    return QIcon(QStringLiteral(":/icons/solvane.svg"));
+}
+
+void SetUpProgramWindow(QWidget* window, const QString& objectName, int clientWidthTwips,
+                        int clientHeightTwips) {
+    window->setObjectName(objectName);
+    window->setWindowTitle(ProgramCaption());
+    window->setWindowIcon(ProgramIcon());
+    window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+    CentreOnScreen(window);
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+// "Solvane v2.05": the caption of every window.
+QString ProgramCaption();
+
+// The program icon, drawn from its vector source at any size asked for.
+QIcon ProgramIcon();
+
+// What every window shares: object name, caption, icon, a fixed client area given in twips,
+// and a place in the centre of the screen.
+void SetUpProgramWindow(QWidget* window, const QString& objectName, int clientWidthTwips,
+                        int clientHeightTwips);
+
+// Moves a window so that it sits in the middle of the screen it is on.
+void CentreOnScreen(QWidget* window);

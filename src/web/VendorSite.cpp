@@ -1,0 +1,21 @@
+#include "web/VendorSite.h"
+
+#include <QUrl>
+
+QString VendorSite() {
+    return QStringLiteral(SOLVANE_VENDOR_SITE);
+}
+
+QString VendorHost() {
+    return QUrl(VendorSite()).host();
+}
+
+QString VendorSiteWithoutScheme() {
+    const QString site = VendorSite();
+    const qsizetype schemeEnd = site.indexOf(u"://");
+    return schemeEnd < 0 ? site : site.mid(schemeEnd + 3);
+}
+
+QString VendorPageAddress(const QString& pageKey) {
+    return VendorSite() + QStringLiteral("/solvane/ssd.php?page=") + pageKey;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The vendor's base address, scheme and host, no trailing slash; chosen at configure time.
+QString VendorSite();
+
+// The host part of VendorSite(), as the windows' "Click Here To Visit ..." captions show it.
+QString VendorHost();
+
+// VendorSite() without its scheme, e.g. "www.solvane.example".
+QString VendorSiteWithoutScheme();
+
+// VendorSite() + "/solvane/ssd.php?page=" + key.
+QString VendorPageAddress(const QString& pageKey);

@@ -1,0 +1,62 @@
+#include "support/ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+
+ModalDriver::ModalDriver() {
+    m_poll.setInterval(5);
+    connect(&m_poll, &QTimer::timeout, this, &ModalDriver::answerActiveModal);
+    m_poll.start();
+}
+
+void ModalDriver::answerMessageBox(QMessageBox::StandardButton button) {
+    m_answers.emplace_back(button);
+}
+
+void ModalDriver::chooseFile(const QString& path) {
+    m_answers.emplace_back(ChooseFile{path});
+}
+
+void ModalDriver::cancelFileDialog() {
+    m_answers.emplace_back(CancelFile{});
+}
+
+QStringList ModalDriver::messageTexts() const {
+    QStringList texts;
+    for (const SeenMessageBox& box : m_seen)
+        texts << box.text;
+    return texts;
+}
+
+void ModalDriver::answerActiveModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    std::optional<Answer> answer;
+    if (!m_answers.empty()) {
+        answer = m_answers.front();
+        m_answers.pop_front();
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        m_seen.append({box->windowTitle(), box->text(), box->icon()});
+        QAbstractButton* button = box->defaultButton();
+        if (answer && std::holds_alternative<QMessageBox::StandardButton>(*answer))
+            button = box->button(std::get<QMessageBox::StandardButton>(*answer));
+        if (!button && !box->buttons().isEmpty())
+            button = box->buttons().constFirst();
+        if (button)
+            button->click();
+        return;
+    }
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        ++m_fileDialogs;
+        if (answer && std::holds_alternative<ChooseFile>(*answer)) {
+            dialog->selectFile(std::get<ChooseFile>(*answer).path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else {
+            dialog->reject();
+        }
+    }
+}
