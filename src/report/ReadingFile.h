@@ -17,7 +17,8 @@ struct SavedReading {
     QString year;
 };
 
-// The reading file's own reversible field encoding: one character for one, never CR or LF.
+// The reading file's own reversible field encoding: one character for one. It adds no line
+// break of its own: a text without CR and LF encodes to a text without them.
 QString EncodeText(const QString& text);
 QString DecodeText(const QString& text);
 
