@@ -10,6 +10,7 @@
 #include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
+#include "ui/datepicker/ucNADatePicker.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 #include "web/WebLauncher.h"
@@ -188,13 +189,17 @@ void frmMain::CreateDetailsFrame() {
         m_sexGroup->addButton(option, index);
         optSex[index] = option;
     }
+
+    ucNADatePicker1 = new ucNADatePicker(fraDetails);
+    ucNADatePicker1->setObjectName(QStringLiteral("ucNADatePicker1"));
+    ucNADatePicker1->move(TwipsRect(1080, 3360, 3195, 405).topLeft());
 }
 
 // Keyboard order of the original layout. The link labels take the keyboard focus here, so they
 // keep their place between the sex options and Open.
 void frmMain::SetUpTabOrder() {
-    QWidget* const order[] = {txtName, cmdProceed, optSex[0], optSex[1], Label14,
-                              Label3,  cmdOpen,    cboMonth,  cboDate,   cboYear};
+    QWidget* const order[] = {txtName,         cmdProceed, optSex[0], optSex[1], Label14, Label3,
+                              ucNADatePicker1, cmdOpen,    cboMonth,  cboDate,   cboYear};
     for (std::size_t index = 1; index < std::size(order); ++index)
         QWidget::setTabOrder(order[index - 1], order[index]);
 }

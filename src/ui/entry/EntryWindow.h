@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ucNADatePicker;
 struct Reading;
 
 // The start window: name, sex and date of birth, Proceed, and Open for a saved reading.
@@ -66,4 +67,6 @@ private:
     QLabel* Label5 = nullptr;
     std::array<QRadioButton*, 2> optSex{};
     QButtonGroup* m_sexGroup = nullptr;
+    // Carried below the frame's visible area; the window neither reads nor sets it.
+    ucNADatePicker* ucNADatePicker1 = nullptr;
 };

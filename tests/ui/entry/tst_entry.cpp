@@ -136,8 +136,10 @@ void EntryTest::tabOrder() {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window))
             order << widget->objectName();
     }
+    // The unseen date picker's three lists keep their place between the links and Open.
     QCOMPARE(order, QStringList({"txtName", "cmdProceed", "optSex(0)", "optSex(1)", "Label14",
-                                 "Label3", "cmdOpen", "cboMonth", "cboDate", "cboYear"}));
+                                 "Label3", "cboDate", "cboMonth", "cboYear", "cmdOpen", "cboMonth",
+                                 "cboDate", "cboYear"}));
 }
 
 void EntryTest::validateEntry_data() {
