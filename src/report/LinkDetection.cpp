@@ -38,7 +38,7 @@ LinkState& State() {
     return state;
 }
 
-// Links are drawn as the browser draws them: underlined, in the palette's link colour.
+// Links look as they do on web pages: underlined, in the palette's link colour.
 void MarkLink(QTextCursor& cursor, const QString& address, const QColor& linkColour) {
     QTextCharFormat link;
     link.setAnchor(true);

@@ -132,6 +132,7 @@ private slots:
     void handPointsAtLinks();
     void namesInTheReport_data();
     void namesInTheReport();
+    void foreignLinkToAFileNeverOpens();
     void twoOpeningsGiveTheSameReport();
     void openingEmptiesClipboard();
     void mouseInBoxEmptiesClipboard_data();
@@ -295,6 +296,17 @@ void ReportWindowTest::namesInTheReport() {
     UrlRecorder recorder;
     Act(report.box->viewport(), MouseAction::LeftPress, PointOnCharAt(report.box, nameStart + 1));
     QCOMPARE(recorder.addresses(), opened.isEmpty() ? QStringList{} : QStringList{opened});
+}
+
+void ReportWindowTest::foreignLinkToAFileNeverOpens() {
+    OpenReport report(AriesReading());
+    QTextCursor cursor(report.box->document());
+    cursor.insertHtml(QStringLiteral("<a href=\"file:///bin/sh\">shell</a> "));
+    QVERIFY(FormatOfCharAt(report.box, 1).isAnchor());
+
+    UrlRecorder recorder;
+    Act(report.box->viewport(), MouseAction::LeftPress, PointOnCharAt(report.box, 1));
+    QCOMPARE(recorder.urls(), QList<QUrl>{});
 }
 
 void ReportWindowTest::twoOpeningsGiveTheSameReport() {
