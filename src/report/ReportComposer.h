@@ -1,0 +1,9 @@
+#pragma once
+
+class QTextCursor;
+struct Reading;
+
+// Writes the report of a reading at the cursor, which stands at the start of an empty
+// document: thirteen sections, each a heading, its value and a footer naming the vendor's site.
+// Only weight and colour are ever set, so the document's own font stays in force.
+void ComposeReport(QTextCursor& cursor, const Reading& reading);
