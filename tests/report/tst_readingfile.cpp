@@ -1,3 +1,4 @@
+#include "app/WindowFlow.h"
 #include "core/Reading.h"
 #include "report/ReadingFile.h"
 #include "report/ReadingFileCodec.h"
@@ -6,9 +7,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +95,23 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// One field as the file stores it: encoded, in Windows-1252.
+QByteArray Stored(const QString& field) {
+    return ToWindows1252(EncodeText(field)).value_or("(cannot be stored)");
+}
+
+// Ann, Female, 21 March 1980, byte for byte as saved.
+const SavedReading ann{"Ann", "Female", "March", "21", "1980"};
+const QByteArray annBytes("p>>\r\nu5=1<5\r\n|1B38\r\na`\r\n`hg_\r\n");
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
 const QString cannotSaveName = QStringLiteral(
     "The reading cannot be saved: its name holds characters that a reading file cannot store.");
 const QString checkTheFile = QStringLiteral("Please Check The File.");
@@ -130,6 +152,10 @@ private slots:
     void openPipeGivesEmptyFields();
     void openCancelled();
 
+    void saveThenOpenThroughEntryWindow_data();
+    void saveThenOpenThroughEntryWindow();
+    void refusedOpenKeepsSavedDate();
+
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
     QStringList Entries() const {
@@ -149,7 +175,16 @@ void ReadingFileTest::init() {
     QVERIFY(m_dir->isValid());
 }
 
+// Windows are deleted rather than closed: closing the support window would end the application.
 void ReadingFileTest::cleanup() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->parentWidget())
+            windows << widget;
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_dir.reset();
 }
 
@@ -160,6 +195,12 @@ void ReadingFileTest::encodeDecode_data() {
     QTest::newRow("accents and euro") << QStringLiteral("Zoë Müller €");
     QTest::newRow("outside the code page") << QStringLiteral("王 😀");
     QTest::newRow("controls") << QStringLiteral("a\tb\u0001\u0081");
+    QString everyUnit;
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        if (unit != '\r' && unit != '\n')
+            everyUnit.append(QChar(char16_t(unit)));
+    }
+    QTest::newRow("every UTF-16 unit but CR and LF") << everyUnit;
 }
 
 void ReadingFileTest::encodeDecode() {
@@ -218,7 +259,7 @@ void ReadingFileTest::windows1252EveryByteRoundTrips() {
 
 void ReadingFileTest::codecFailingDevice() {
     FailingDevice device;
-    QVERIFY(!WriteReadingFile(device, {"Ann", "Female", "March", "21", "1980"}));
+    QVERIFY(!WriteReadingFile(device, ann));
     QCOMPARE(Fields(ReadReadingFile(device)), QStringList({"", "", "", "", ""}));
 }
 
@@ -227,17 +268,17 @@ void ReadingFileTest::save_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("female, suffix added")
-        << QStringList{"Ann", "Female", "March", "21", "1980"} << "reading"
-        << "reading.zod" << QByteArray("Ann\r\nFemale\r\nMarch\r\n21\r\n1980\r\n");
+    // Printable ASCII is stored turned by the field encoding; other characters as they are.
+    QTest::newRow("female, suffix added") << Fields(ann) << "reading"
+                                          << "reading.zod" << annBytes;
     QTest::newRow("male") << QStringList{"Bob Stone", "Male", "December", "5", "1900"} << "bob.zod"
                           << "bob.zod"
-                          << QByteArray("Bob Stone\r\nMale\r\nDecember\r\n5\r\n1900\r\n");
+                          << QByteArray("q?2O#D?>5\r\n|1<5\r\ns535=25B\r\nd\r\n`h__\r\n");
     QTest::newRow("e acute and euro")
         << QStringList{"Renée €", "Female", "July", "1", "2024"} << "renee.zod"
         << "renee.zod"
-        << QByteArray("Ren\xE9"
-                      "e \x80\r\nFemale\r\nJuly\r\n1\r\n2024\r\n");
+        << QByteArray("\"5>\xE9"
+                      "5O\x80\r\nu5=1<5\r\nyE<I\r\n`\r\na_ac\r\n");
     QTest::newRow("empty fields") << QStringList{"", "", "", "", ""} << "empty.zod"
                                   << "empty.zod" << QByteArray("\r\n\r\n\r\n\r\n\r\n");
 }
@@ -308,8 +349,7 @@ void ReadingFileTest::saveRefused() {
 void ReadingFileTest::saveOverExistingFile_data() {
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("replace") << QMessageBox::Yes
-                             << QByteArray("Ann\r\nFemale\r\nMay\r\n3\r\n1970\r\n");
+    QTest::newRow("replace") << QMessageBox::Yes << annBytes;
     QTest::newRow("keep") << QMessageBox::No << QByteArray("An earlier, much longer reading\r\n");
 }
 
@@ -324,7 +364,7 @@ void ReadingFileTest::saveOverExistingFile() {
     driver.answerMessageBox(answer);
     // After "No" the dialog stays open to choose again.
     driver.cancelFileDialog();
-    SaveReading(nullptr, MakeReading({"Ann", "Female", "May", "3", "1970"}));
+    SaveReading(nullptr, MakeReading(ann));
 
     QCOMPARE(driver.messageBoxes().size(), 1);
     QVERIFY(driver.messageTexts().constFirst().contains("reading.zod"));
@@ -353,7 +393,7 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
     driver.chooseFile(Path(chosen));
     driver.answerMessageBox(QMessageBox::Yes); // replace, when asked
     driver.answerMessageBox(QMessageBox::Ok);
-    SaveReading(nullptr, MakeReading({"Ann", "Female", "May", "3", "1970"}));
+    SaveReading(nullptr, MakeReading(ann));
 
     QVERIFY(!driver.messageBoxes().isEmpty());
     const SeenMessageBox& error = driver.messageBoxes().constLast();
@@ -366,7 +406,7 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
 void ReadingFileTest::saveCancelled() {
     ModalDriver driver;
     driver.cancelFileDialog();
-    SaveReading(nullptr, MakeReading({"Ann", "Female", "May", "3", "1970"}));
+    SaveReading(nullptr, MakeReading(ann));
     QCOMPARE(driver.fileDialogsSeen(), 1);
     QCOMPARE(driver.messageTexts(), QStringList());
     QCOMPARE(Entries(), QStringList());
@@ -385,7 +425,7 @@ void ReadingFileTest::openChecksTheEnding_data() {
 void ReadingFileTest::openChecksTheEnding() {
     QFETCH(QString, name);
     QFETCH(bool, accepted);
-    WriteBytes(Path(name), "Ann\r\nFemale\r\nMarch\r\n21\r\n1980\r\n");
+    WriteBytes(Path(name), annBytes);
 
     FileDialogSpy spy;
     ModalDriver driver;
@@ -404,7 +444,7 @@ void ReadingFileTest::openChecksTheEnding() {
     if (accepted) {
         QCOMPARE(driver.messageTexts(), QStringList());
         QVERIFY(opened);
-        QCOMPARE(Fields(*opened), QStringList({"Ann", "Female", "March", "21", "1980"}));
+        QCOMPARE(Fields(*opened), Fields(ann));
     } else {
         QCOMPARE(driver.messageTexts(), QStringList{checkTheFile});
         QCOMPARE(driver.messageBoxes().constFirst().icon, QMessageBox::Critical);
@@ -416,38 +456,38 @@ void ReadingFileTest::openChecksTheEnding() {
 void ReadingFileTest::openReadsFirstFiveLines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("fields");
-    QTest::newRow("five lines") << QByteArray("Ann\r\nFemale\r\nMarch\r\n21\r\n1980\r\n")
-                                << QStringList{"Ann", "Female", "March", "21", "1980"};
-    QTest::newRow("seven lines") << QByteArray(
-                                        "Ann\r\nFemale\r\nMarch\r\n21\r\n1980\r\nsix\r\nseven\r\n")
-                                 << QStringList{"Ann", "Female", "March", "21", "1980"};
-    QTest::newRow("three lines") << QByteArray("Ann\r\nMale\r\nMarch\r\n")
+    const QByteArray crlf("\r\n");
+    QTest::newRow("five lines") << annBytes << Fields(ann);
+    QTest::newRow("seven lines") << annBytes + Stored("six") + crlf + Stored("seven") + crlf
+                                 << Fields(ann);
+    QTest::newRow("three lines") << Stored("Ann") + crlf + Stored("Male") + crlf + Stored("March") +
+                                        crlf
                                  << QStringList{"Ann", "Male", "March", "", ""};
-    QTest::newRow("last line without line end")
-        << QByteArray("Ann\r\nMale\r\nMarch\r\n21\r\n1980")
-        << QStringList{"Ann", "Male", "March", "21", "1980"};
+    QTest::newRow("last line without line end") << annBytes.chopped(2) << Fields(ann);
     QTest::newRow("empty file") << QByteArray() << QStringList{"", "", "", "", ""};
     QTest::newRow("CR alone ends a line, LF alone does not")
-        << QByteArray("Ann\rMa\nle\r\r\n21\r") << QStringList{"Ann", "Ma\nle", "", "21", ""};
-    QTest::newRow("windows-1252 bytes") << QByteArray("Ren\xE9"
-                                                      "e \x80\r\nFemale\r\n")
+        << Stored("Ann") + "\r" + Stored("Ma") + "\n" + Stored("le") + "\r\r\n" + Stored("21") +
+               "\r"
+        << QStringList{"Ann", "Ma\nle", "", "21", ""};
+    QTest::newRow("windows-1252 bytes") << QByteArray("\"5>\xE9"
+                                                      "5O\x80\r\nu5=1<5\r\n")
                                         << QStringList{"Renée €", "Female", "", "", ""};
-    QTest::newRow("CR LF across a read boundary")
-        << QByteArray(16 * 1024 - 1, 'a') + "\r\nMale\r\n"
-        << QStringList{QString(16 * 1024 - 1, u'a'), "Male", "", "", ""};
+    const QString longName(16 * 1024 - 1, u'a');
+    QTest::newRow("CR LF across a read boundary") << Stored(longName) + crlf + Stored("Male") + crlf
+                                                  << QStringList{longName, "Male", "", "", ""};
     QTest::newRow("binary") << QByteArray("\x00\xFF\x81\r\x01\n\x02", 7)
                             << QStringList{QString(QChar(0)) + QStringLiteral("ÿ\u0081"),
                                            QStringLiteral("\u0001\n\u0002"), "", "", ""};
     // Reading stops at 64 KiB of one line: the rest of the file is never looked at.
+    const QString x = DecodeText("x");
     QTest::newRow("10 MiB without a line break")
-        << QByteArray(10 * 1024 * 1024, 'x')
-        << QStringList{QString(64 * 1024, u'x'), "", "", "", ""};
+        << QByteArray(10 * 1024 * 1024, 'x') << QStringList{x.repeated(64 * 1024), "", "", "", ""};
     QTest::newRow("line of 64 KiB ends reading")
-        << QByteArray(64 * 1024, 'x') + "\r\nMale\r\n"
-        << QStringList{QString(64 * 1024, u'x'), "", "", "", ""};
+        << QByteArray(64 * 1024, 'x') + crlf + Stored("Male") + crlf
+        << QStringList{x.repeated(64 * 1024), "", "", "", ""};
     QTest::newRow("line just under 64 KiB")
-        << QByteArray(64 * 1024 - 1, 'x') + "\r\nMale\r\n"
-        << QStringList{QString(64 * 1024 - 1, u'x'), "Male", "", "", ""};
+        << QByteArray(64 * 1024 - 1, 'x') + crlf + Stored("Male") + crlf
+        << QStringList{x.repeated(64 * 1024 - 1), "Male", "", "", ""};
 }
 
 void ReadingFileTest::openReadsFirstFiveLines() {
@@ -479,12 +519,91 @@ void ReadingFileTest::openPipeGivesEmptyFields() {
 }
 
 void ReadingFileTest::openCancelled() {
-    WriteBytes(Path("reading.zod"), "Ann\r\nFemale\r\nMarch\r\n21\r\n1980\r\n");
+    WriteBytes(Path("reading.zod"), annBytes);
     ModalDriver driver;
     driver.cancelFileDialog();
     QVERIFY(!OpenReading(nullptr));
     QCOMPARE(driver.fileDialogsSeen(), 1);
     QCOMPARE(driver.messageTexts(), QStringList());
+}
+
+void ReadingFileTest::saveThenOpenThroughEntryWindow_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("male") << QStringList{"Bob Stone", "Male", "December", "5", "1900"}
+                          << "Sagittarius";
+    QTest::newRow("female") << QStringList{"Renée €", "Female", "March", "21", "1980"} << "Aries";
+}
+
+void ReadingFileTest::saveThenOpenThroughEntryWindow() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, sign);
+    const QString path = Path("reading.zod");
+    ModalDriver driver;
+    driver.chooseFile(path);
+    SaveReading(nullptr, MakeReading(FromFields(fields)));
+
+    Reading reading;
+    WindowFlow flow(reading);
+    flow.ShowEntryWindow();
+    QWidget* entry = TopLevel("frmMain");
+    QVERIFY(entry);
+    driver.chooseFile(path);
+    QTest::mouseClick(entry->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(driver.messageTexts(), QStringList());
+    QCOMPARE(driver.fileDialogsSeen(), 2);
+    // The sex comes back through the entry window's option buttons.
+    QCOMPARE(QStringList({reading.Name, reading.Sex, reading.Month, reading.Day, reading.Year}),
+             fields);
+    QCOMPARE(reading.StarSign, sign);
+    QCOMPARE(reading.DOB, fields[3] + "/" + fields[2] + "/" + fields[4]);
+    QVERIFY(!reading.FromSavedReading);
+    QVERIFY(!TopLevel("frmMain"));
+    QWidget* details = TopLevel("frmSignDetails");
+    QVERIFY(details && details->isVisible());
+    QWidget* support = TopLevel("frmNagScreen2");
+    QVERIFY(!support || !support->isVisible());
+}
+
+// A saved reading without a name is refused by the entry window; the saved date still waits in
+// the reading and the next Proceed takes it rather than the date lists.
+void ReadingFileTest::refusedOpenKeepsSavedDate() {
+    const QString path = Path("noname.zod");
+    WriteBytes(path, Stored("") + "\r\n" + Stored("Male") + "\r\n" + Stored("March") + "\r\n" +
+                         Stored("21") + "\r\n" + Stored("1980") + "\r\n");
+
+    ModalDriver driver;
+    Reading reading;
+    WindowFlow flow(reading);
+    flow.ShowEntryWindow();
+    QPointer<QWidget> entry = TopLevel("frmMain");
+    QVERIFY(entry);
+    driver.chooseFile(path);
+    driver.answerMessageBox(QMessageBox::Ok);
+    QTest::mouseClick(entry->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(driver.messageTexts(), QStringList{"Please Enter Your Name"});
+    QVERIFY(entry && entry->isVisible());
+    QVERIFY(!TopLevel("frmSignDetails"));
+    QVERIFY(reading.FromSavedReading);
+    QVERIFY(reading.StarSign.isEmpty());
+
+    QTest::keyClicks(entry->findChild<QLineEdit*>("txtName"), "Ann");
+    entry->findChild<QComboBox*>("cboMonth")->setCurrentIndex(5);
+    QTest::mouseClick(entry->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(driver.messageTexts().size(), 1);
+    QCOMPARE(reading.Name, QStringLiteral("Ann"));
+    QCOMPARE(reading.Sex, QStringLiteral("Male"));
+    QCOMPARE(reading.DOB, QStringLiteral("21/March/1980"));
+    QCOMPARE(reading.StarSign, QStringLiteral("Aries"));
+    QVERIFY(!reading.FromSavedReading);
+    QVERIFY(!entry);
+    QVERIFY(TopLevel("frmSignDetails"));
 }
 
 QTEST_MAIN(ReadingFileTest)

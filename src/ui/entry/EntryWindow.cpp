@@ -1,14 +1,274 @@
 #include "ui/entry/EntryWindow.h"
 
+#include "core/MonthNames.h"
+#include "core/Proceed.h"
+#include "core/Reading.h"
+#include "report/ReadingFile.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
+#include "ui/common/Twips.h"
+#include "web/PageKey.h"
+#include "web/VendorSite.h"
+#include "web/WebLauncher.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr OleColor linkTextColor = 0x00004040;
+constexpr OleColor dateCaptionColor = 0x00404040;
+
+constexpr int firstYear = 1900;
+constexpr int lastYear = 2024;
+
+// List positions the date checks look at.
+constexpr int february = 1;
+constexpr int day29 = 28;
+constexpr int day30 = 29;
+constexpr int day31 = 30;
+constexpr int shortMonths[] = {3, 5, 8, 10}; // April, June, September, November
+
+QFont WindowFont() {
+    return Verdana(8.25);
+}
+
+void SetTextColor(QWidget* widget, OleColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(const QString& objectName, const QString& text, const QRect& rect,
+                  const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* MakeDateCaption(const QString& objectName, const QString& text, const QRect& rect,
+                        QWidget* parent) {
+    QLabel* label = MakeLabel(objectName, text, rect, Verdana(8.25, FontStyle::Underlined), parent);
+    SetTextColor(label, dateCaptionColor);
+    return label;
+}
+
+// Pick-only list, bold black on white whatever the desktop's colours are.
+QComboBox* MakeDateList(const QString& objectName, const QString& accessibleName, const QRect& rect,
+                        QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(objectName);
+    list->setEditable(false);
+    list->setGeometry(rect);
+    list->setFont(Verdana(8.25, FontStyle::Bold));
+    QPalette palette = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        palette.setColor(role, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(role, Qt::black);
+    list->setPalette(palette);
+    list->setAccessibleName(accessibleName);
+    list->setAccessibleDescription(QStringLiteral("Birth Day"));
+    return list;
+}
+
+LinkLabel* MakeLink(const QString& objectName, const QString& text, const QRect& rect,
+                    QWidget* parent) {
+    auto* label = new LinkLabel(objectName, text, WindowFont(), parent);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColor(label, linkTextColor);
+    return label;
+}
+
+} // namespace
 
 frmMain::frmMain(Reading& reading, QWidget* parent)
     : QWidget(parent)
     , m_reading(reading) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(WindowFont());
+    CreateControls();
+    SetUpTabOrder();
     SetUpProgramWindow(this, QStringLiteral("frmMain"), 4980, 3915);
+    Form_Load();
+    txtName->setFocus();
+}
+
+void frmMain::CreateControls() {
+    Label14 = MakeLink(QStringLiteral("Label14"),
+                       QStringLiteral("The Web's Favourite Online Discussion Forum"),
+                       TwipsRect(375, 0, 4230, 195), this);
+    Label3 =
+        MakeLink(QStringLiteral("Label3"),
+                 QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"),
+                 TwipsRect(495, 240, 3990, 195), this);
+    connect(Label14, &LinkLabel::clicked, this, &frmMain::Label14_Click);
+    connect(Label3, &LinkLabel::clicked, this, &frmMain::Label3_Click);
+
+    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), this);
+    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    cmdOpen->setGeometry(TwipsRect(68, 600, 4845, 375));
+    cmdOpen->setFont(Verdana(9.75, FontStyle::Bold));
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+
+    CreateDetailsFrame();
+}
+
+// Positions inside the frame count from the frame's corner. The frame has a font of its own for
+// its caption, so every control in it is given the window's font again.
+void frmMain::CreateDetailsFrame() {
+    fraDetails = new QGroupBox(QStringLiteral("Your Details Please"), this);
+    fraDetails->setObjectName(QStringLiteral("fraDetails"));
+    fraDetails->setGeometry(TwipsRect(68, 1080, 4845, 2775));
+    fraDetails->setFont(MsSansSerif(8.25));
+
+    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Name"),
+                       TwipsRect(480, 360, 495, 195), WindowFont(), fraDetails);
+    txtName = new QLineEdit(fraDetails);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setGeometry(TwipsRect(1050, 270, 3705, 345));
+    txtName->setFont(WindowFont());
+    txtName->setAccessibleName(Label1->text());
+
+    Label4 = MakeDateCaption(QStringLiteral("Label4"), QStringLiteral("Date"),
+                             TwipsRect(1200, 600, 405, 195), fraDetails);
+    Label7 = MakeDateCaption(QStringLiteral("Label7"), QStringLiteral("Month"),
+                             TwipsRect(2640, 600, 510, 195), fraDetails);
+    Label6 = MakeDateCaption(QStringLiteral("Label6"), QStringLiteral("Year"),
+                             TwipsRect(3840, 600, 390, 195), fraDetails);
+    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Birth Day"),
+                       TwipsRect(180, 810, 810, 195), WindowFont(), fraDetails);
+
+    cboDate = MakeDateList(QStringLiteral("cboDate"), Label4->text(),
+                           TwipsRect(1080, 840, 900, 315), fraDetails);
+    cboMonth = MakeDateList(QStringLiteral("cboMonth"), Label7->text(),
+                            TwipsRect(2040, 840, 1500, 315), fraDetails);
+    cboYear = MakeDateList(QStringLiteral("cboYear"), Label6->text(),
+                           TwipsRect(3600, 840, 1020, 315), fraDetails);
+
+    cmdProceed = new QPushButton(QStringLiteral("&Proceed"), fraDetails);
+    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
+    cmdProceed->setGeometry(TwipsRect(3540, 1170, 1185, 375));
+    cmdProceed->setFont(WindowFont());
+    // Only a real click hands over silently; Open calls cmdProceed_Click without one.
+    connect(cmdProceed, &QPushButton::clicked, this, [this] {
+        m_proceedPressed = true;
+        cmdProceed_Click();
+        m_proceedPressed = false;
+    });
+
+    Label5 = MakeLabel(QStringLiteral("Label5"), QStringLiteral("Sex"),
+                       TwipsRect(630, 1260, 330, 195), WindowFont(), fraDetails);
+    const QString sexCaptions[] = {QStringLiteral("Male"), QStringLiteral("Female")};
+    const QRect sexRects[] = {TwipsRect(1080, 1260, 735, 225), TwipsRect(1950, 1260, 915, 225)};
+    m_sexGroup = new QButtonGroup(this);
+    for (int index = 0; index < int(optSex.size()); ++index) {
+        auto* option = new QRadioButton(sexCaptions[index], fraDetails);
+        option->setObjectName(QStringLiteral("optSex(%1)").arg(index));
+        option->setGeometry(sexRects[index]);
+        option->setFont(WindowFont());
+        option->setAccessibleName(sexCaptions[index]);
+        m_sexGroup->addButton(option, index);
+        optSex[index] = option;
+    }
+}
+
+// Keyboard order of the original layout. The link labels take the keyboard focus here, so they
+// keep their place between the sex options and Open.
+void frmMain::SetUpTabOrder() {
+    QWidget* const order[] = {txtName, cmdProceed, optSex[0], optSex[1], Label14,
+                              Label3,  cmdOpen,    cboMonth,  cboDate,   cboYear};
+    for (std::size_t index = 1; index < std::size(order); ++index)
+        QWidget::setTabOrder(order[index - 1], order[index]);
+}
+
+void frmMain::Form_Load() {
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    cboMonth->addItems(MonthNames());
+    for (int year = firstYear; year <= lastYear; ++year)
+        cboYear->addItem(QString::number(year));
+    cboDate->setCurrentIndex(0);
+    cboMonth->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+}
+
+bool frmMain::ValidateEntry() {
+    if (txtName->text().isEmpty()) {
+        ShowInformation(this, QStringLiteral("Please Enter Your Name"));
+        txtName->setFocus();
+        return false;
+    }
+    if (!optSex[0]->isChecked() && !optSex[1]->isChecked()) {
+        ShowInformation(this, QStringLiteral("Please Specify Your Sex"));
+        cmdProceed->setFocus();
+        return false;
+    }
+    const int day = cboDate->currentIndex();
+    const int month = cboMonth->currentIndex();
+    if (month == february) {
+        const int firstImpossibleDay =
+            QDate::isLeapYear(cboYear->currentText().toInt()) ? day30 : day29;
+        if (day >= firstImpossibleDay) {
+            ShowInformation(this, QStringLiteral("Please Enter Correct Date Or Month!"));
+            return false;
+        }
+    }
+    if (day == day31 &&
+        std::find(std::begin(shortMonths), std::end(shortMonths), month) != std::end(shortMonths)) {
+        ShowInformation(this, QStringLiteral("Please Enter Correct Date Or Month !"));
+        return false;
+    }
+    return true;
+}
+
+void frmMain::cmdProceed_Click() {
+    if (!ValidateEntry())
+        return;
+    ApplyProceed(m_reading,
+                 ProceedInput{txtName->text(), optSex[0]->isChecked(), cboDate->currentText(),
+                              cboMonth->currentText(), cboYear->currentText()});
+    emit proceeded();
+    close();
+}
+
+void frmMain::cmdOpen_Click() {
+    const auto saved = OpenReading(this);
+    if (!saved)
+        return;
+    txtName->setText(saved->name);
+    optSex[saved->sex == QStringLiteral("Male") ? 0 : 1]->setChecked(true);
+    m_reading.Day = saved->day;
+    m_reading.Month = saved->month;
+    m_reading.Year = saved->year;
+    m_reading.FromSavedReading = true;
+    cmdProceed_Click();
+    emit openDone();
+}
+
+void frmMain::Label14_Click() {
+    OpenVendorPage(PageKey::HomePage);
+}
+
+void frmMain::Label3_Click() {
+    OpenVendorPage(PageKey::HomePage);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,16 @@
 
 #include <QWidget>
 
+#include <array>
+
+class LinkLabel;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 struct Reading;
 
 // The start window: name, sex and date of birth, Proceed, and Open for a saved reading.
@@ -10,6 +20,9 @@ class frmMain : public QWidget {
 
 public:
     explicit frmMain(Reading& reading, QWidget* parent = nullptr);
+
+    // True when the input may become a reading; otherwise it has said what is wrong.
+    bool ValidateEntry();
 
 signals:
     // Proceed has completed the reading; the details window should follow.
@@ -23,6 +36,34 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateControls();
+    void CreateDetailsFrame();
+    void SetUpTabOrder();
+    void Form_Load();
+
+    void cmdProceed_Click();
+    void cmdOpen_Click();
+    void Label14_Click();
+    void Label3_Click();
+
     Reading& m_reading;
     bool m_proceedPressed = false;
+
+    LinkLabel* Label14 = nullptr;
+    LinkLabel* Label3 = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    QGroupBox* fraDetails = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* cboDate = nullptr;
+    QComboBox* cboMonth = nullptr;
+    QComboBox* cboYear = nullptr;
+    QPushButton* cmdProceed = nullptr;
+    QLabel* Label5 = nullptr;
+    std::array<QRadioButton*, 2> optSex{};
+    QButtonGroup* m_sexGroup = nullptr;
 };

@@ -1,0 +1,115 @@
+#include "ui/datepicker/ucNADatePicker.h"
+
+#include "core/MonthNames.h"
+#include "ui/common/Twips.h"
+
+#include <QComboBox>
+#include <QPalette>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+QComboBox* NewList(QWidget* parent, const QString& name, const QString& accessibleName,
+                   const QRect& geometry) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setGeometry(geometry);
+    return list;
+}
+
+} // namespace
+
+ucNADatePicker::ucNADatePicker(QWidget* parent, QDate today)
+    : QWidget(parent)
+    , cboDate(NewList(this, QStringLiteral("cboDate"), QStringLiteral("Day"),
+                      TwipsRect(30, 30, 645, 315)))
+    , cboMonth(NewList(this, QStringLiteral("cboMonth"), QStringLiteral("Month"),
+                       TwipsRect(720, 30, 1305, 315)))
+    , cboYear(NewList(this, QStringLiteral("cboYear"), QStringLiteral("Year"),
+                      TwipsRect(2070, 30, 1095, 315))) {
+    setFixedSize(TwipsSize(3195, 400));
+
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    cboMonth->addItems(MonthNames());
+    for (int year = FirstYear; year <= LastYear; ++year)
+        cboYear->addItem(QString::number(year));
+
+    connect(cboDate, &QComboBox::currentIndexChanged, this, &ucNADatePicker::cboDate_Click);
+    connect(cboMonth, &QComboBox::currentIndexChanged, this, &ucNADatePicker::cboMonth_Click);
+    connect(cboYear, &QComboBox::currentIndexChanged, this, &ucNADatePicker::cboYear_Click);
+
+    setForeColor(ButtonTextColor);
+    Select(std::clamp(today, QDate(FirstYear, 1, 1), QDate(LastYear, 12, 31)));
+}
+
+QDate ucNADatePicker::Value() const {
+    if (cboDate->currentIndex() < 0 || cboMonth->currentIndex() < 0 || cboYear->currentIndex() < 0)
+        return {};
+    return {cboYear->currentIndex() + FirstYear, cboMonth->currentIndex() + 1,
+            cboDate->currentIndex() + 1};
+}
+
+bool ucNADatePicker::setValue(QDate date) {
+    if (!date.isValid() || date.year() < FirstYear || date.year() > LastYear)
+        return false;
+    Select(date);
+    return true;
+}
+
+void ucNADatePicker::Select(QDate date) {
+    // The day comes last so that a correction on the way only touches the old day.
+    cboYear->setCurrentIndex(date.year() - FirstYear);
+    cboMonth->setCurrentIndex(date.month() - 1);
+    cboDate->setCurrentIndex(date.day() - 1);
+}
+
+void ucNADatePicker::setForeColor(OleColor color) {
+    m_foreColor = color;
+    const QColor text = ToQColor(color);
+    for (QComboBox* list : {cboDate, cboMonth, cboYear}) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::ButtonText, text);
+        list->setPalette(palette);
+    }
+}
+
+void ucNADatePicker::setEnabledFlag(bool enabled) {
+    m_enabled = enabled;
+    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+        list->setEnabled(enabled);
+}
+
+void ucNADatePicker::cboDate_Click() {
+    SelectionChanged();
+}
+
+void ucNADatePicker::cboMonth_Click() {
+    SelectionChanged();
+}
+
+void ucNADatePicker::cboYear_Click() {
+    SelectionChanged();
+}
+
+void ucNADatePicker::SelectionChanged() {
+    ClampDay();
+    emit DateChanged();
+}
+
+void ucNADatePicker::ClampDay() {
+    const int month = cboMonth->currentIndex() + 1;
+    if (month < 1 || cboDate->currentIndex() < 0)
+        return;
+    // With no year selected the list's index -1 stands for 1899, an ordinary year.
+    const int days = QDate(cboYear->currentIndex() + FirstYear, month, 1).daysInMonth();
+    if (cboDate->currentIndex() + 1 > days) {
+        // The correction belongs to the change being handled: one DateChanged for both.
+        const QSignalBlocker quiet(cboDate);
+        cboDate->setCurrentIndex(days - 1);
+    }
+}
