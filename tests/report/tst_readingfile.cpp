@@ -6,7 +6,6 @@
 #include "support/ModalDriver.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
