@@ -1,5 +1,15 @@
 #include "report/ReadingFile.h"
 
+#include "core/Reading.h"
+#include "report/ReadingFileCodec.h"
+#include "ui/common/MessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
 namespace {
 
 // Printable ASCII, space to tilde, is turned round by a fixed step; every other character is
@@ -28,8 +38,102 @@ QString DecodeText(const QString& text) {
     return Turn(text, turnedCount - step);
 }
 
-void SaveReading(QWidget*, const Reading&) {}
+namespace {
 
-std::optional<SavedReading> OpenReading(QWidget*) {
-    return std::nullopt;
+// The save dialog's filter reads "Rich Text Format | *.zod" on Windows, where the bar separates
+// the description from the pattern. Qt would take every word of that as a pattern, so the same
+// description and pattern are written the Qt way. Windows' filter index 2 (beyond the one entry)
+// has no counterpart: the only filter is selected.
+const QString saveFilter = QStringLiteral("Rich Text Format (*.zod)");
+const QString openFilter = QStringLiteral("Solvane (*.zod)");
+const QString suffix = QStringLiteral("zod");
+
+QString FieldWord(SavedField field) {
+    switch (field) {
+    case SavedField::Name:
+        return QStringLiteral("name");
+    case SavedField::Sex:
+        return QStringLiteral("sex");
+    case SavedField::Month:
+        return QStringLiteral("month");
+    case SavedField::Day:
+        return QStringLiteral("day");
+    case SavedField::Year:
+        return QStringLiteral("year");
+    }
+    return {};
+}
+
+QString ChosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void ShowSaveFailure(QWidget* parent, const QString& path, const QString& reason) {
+    ShowError(parent, QStringLiteral("The reading could not be saved to %1.\n\n%2")
+                          .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+void SaveReading(QWidget* parent, const Reading& reading) {
+    const SavedReading saved{reading.Name, reading.Sex, reading.Month, reading.Day, reading.Year};
+    // Refused before asking for a place: the file could only hold question marks or broken lines.
+    if (const std::optional<SavedField> field = FirstUnsaveableField(saved)) {
+        ShowError(parent, QStringLiteral("The reading cannot be saved: its %1 holds characters "
+                                         "that a reading file cannot store.")
+                              .arg(FieldWord(*field)));
+        return;
+    }
+
+    QFileDialog dialog(parent, QStringLiteral("Save Your Zodiac Signs Result ...."));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(saveFilter);
+    dialog.setDefaultSuffix(suffix);
+    const QString path = ChosenFile(dialog);
+    if (path.isEmpty())
+        return;
+
+    // Written aside and moved into place only when complete: a failure leaves any earlier file
+    // as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ShowSaveFailure(parent, path, file.errorString());
+        return;
+    }
+    if (!WriteReadingFile(file, saved)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        ShowSaveFailure(parent, path, reason);
+        return;
+    }
+    if (!file.commit())
+        ShowSaveFailure(parent, path, file.errorString());
+}
+
+std::optional<SavedReading> OpenReading(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Select the source file"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(openFilter);
+    dialog.setDefaultSuffix(suffix);
+    const QString path = ChosenFile(dialog);
+    if (path.isEmpty())
+        return std::nullopt;
+
+    // Only the last three characters count, case and all: "reading.xzod" passes, "READING.ZOD"
+    // does not.
+    if (!path.endsWith(suffix, Qt::CaseSensitive)) {
+        ShowError(parent, QStringLiteral("Please Check The File."));
+        return std::nullopt;
+    }
+
+    // Whatever cannot be read counts as empty. Only regular files are opened: opening a pipe
+    // would wait for a writer forever.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return SavedReading{};
+    return ReadReadingFile(file);
 }

@@ -1,8 +1,11 @@
 #include "support/ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPushButton>
 
 ModalDriver::ModalDriver() {
@@ -53,7 +56,18 @@ void ModalDriver::answerActiveModal() {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
         ++m_fileDialogs;
         if (answer && std::holds_alternative<ChooseFile>(*answer)) {
-            dialog->selectFile(std::get<ChooseFile>(*answer).path);
+            // selectFile() leaves the name box alone while it has the focus, which depends on
+            // when the window was activated; and typing selects whatever the list shows for the
+            // text, which for a missing file can be a parent. So: the full path in the name box,
+            // no selection in the lists.
+            const QString path = std::get<ChooseFile>(*answer).path;
+            dialog->selectFile(path);
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+                if (view->selectionModel())
+                    view->selectionModel()->clearSelection();
+            }
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else {
             dialog->reject();

@@ -1,0 +1,609 @@
+#include "app/WindowFlow.h"
+#include "core/Reading.h"
+#include "report/ReadingFile.h"
+#include "report/ReadingFileCodec.h"
+#include "report/Windows1252.h"
+#include "support/ModalDriver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+// What the file dialog looked like when it appeared.
+struct SeenFileDialog {
+    QString title;
+    QStringList nameFilters;
+    QString defaultSuffix;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    bool confirmsOverwrite = false;
+};
+
+// Records every file dialog shown while it lives; a widget-based dialog only, so a native one
+// would go unseen and fail the test.
+class FileDialogSpy : public QObject {
+public:
+    FileDialogSpy() { qApp->installEventFilter(this); }
+    ~FileDialogSpy() override { qApp->removeEventFilter(this); }
+
+    QList<SeenFileDialog> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            seen.append({dialog->windowTitle(), dialog->nameFilters(), dialog->defaultSuffix(),
+                         dialog->acceptMode(), dialog->fileMode(),
+                         !dialog->testOption(QFileDialog::DontConfirmOverwrite)});
+        }
+        return false;
+    }
+};
+
+// A device every read and write of which fails, as a full or vanished disk would.
+class FailingDevice : public QIODevice {
+public:
+    FailingDevice() { open(QIODevice::ReadWrite); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+Reading MakeReading(const SavedReading& saved) {
+    Reading reading;
+    reading.Name = saved.name;
+    reading.Sex = saved.sex;
+    reading.Month = saved.month;
+    reading.Day = saved.day;
+    reading.Year = saved.year;
+    return reading;
+}
+
+QStringList Fields(const SavedReading& saved) {
+    return {saved.name, saved.sex, saved.month, saved.day, saved.year};
+}
+
+SavedReading FromFields(const QStringList& fields) {
+    return {fields.value(0), fields.value(1), fields.value(2), fields.value(3), fields.value(4)};
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(unreadable)";
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// One field as the file stores it: encoded, in Windows-1252.
+QByteArray Stored(const QString& field) {
+    return ToWindows1252(EncodeText(field)).value_or("(cannot be stored)");
+}
+
+// Ann, Female, 21 March 1980, byte for byte as saved.
+const SavedReading ann{"Ann", "Female", "March", "21", "1980"};
+const QByteArray annBytes("p>>\r\nu5=1<5\r\n|1B38\r\na`\r\n`hg_\r\n");
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+const QString cannotSaveName = QStringLiteral(
+    "The reading cannot be saved: its name holds characters that a reading file cannot store.");
+const QString checkTheFile = QStringLiteral("Please Check The File.");
+
+} // namespace
+
+class ReadingFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void encodeDecode_data();
+    void encodeDecode();
+    void windows1252_data();
+    void windows1252();
+    void windows1252RefusesWhatItCannotHold_data();
+    void windows1252RefusesWhatItCannotHold();
+    void windows1252EveryByteRoundTrips();
+    void codecFailingDevice();
+
+    void save_data();
+    void save();
+    void saveRefused_data();
+    void saveRefused();
+    void saveOverExistingFile_data();
+    void saveOverExistingFile();
+    void saveFailureKeepsEarlierFile_data();
+    void saveFailureKeepsEarlierFile();
+    void saveCancelled();
+
+    void openChecksTheEnding_data();
+    void openChecksTheEnding();
+    void openReadsFirstFiveLines_data();
+    void openReadsFirstFiveLines();
+    void openPipeGivesEmptyFields();
+    void openCancelled();
+
+    void saveThenOpenThroughEntryWindow_data();
+    void saveThenOpenThroughEntryWindow();
+    void refusedOpenKeepsSavedDate();
+
+private:
+    QString Path(const QString& name) const { return m_dir->filePath(name); }
+    QStringList Entries() const {
+        return QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void ReadingFileTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void ReadingFileTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+// Windows are deleted rather than closed: closing the support window would end the application.
+void ReadingFileTest::cleanup() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->parentWidget())
+            windows << widget;
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dir.reset();
+}
+
+void ReadingFileTest::encodeDecode_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("name") << QStringLiteral("Ann");
+    QTest::newRow("accents and euro") << QStringLiteral("Zoë Müller €");
+    QTest::newRow("outside the code page") << QStringLiteral("王 😀");
+    QTest::newRow("controls") << QStringLiteral("a\tb\u0001\u0081");
+    QString everyUnit;
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        if (unit != '\r' && unit != '\n')
+            everyUnit.append(QChar(char16_t(unit)));
+    }
+    QTest::newRow("every UTF-16 unit but CR and LF") << everyUnit;
+}
+
+void ReadingFileTest::encodeDecode() {
+    QFETCH(QString, text);
+    const QString encoded = EncodeText(text);
+    QCOMPARE(encoded.size(), text.size());
+    QVERIFY(!encoded.contains(u'\r'));
+    QVERIFY(!encoded.contains(u'\n'));
+    QCOMPARE(DecodeText(encoded), text);
+}
+
+void ReadingFileTest::windows1252_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << QStringLiteral("March 21") << QByteArray("March 21");
+    QTest::newRow("e acute") << QStringLiteral("é") << QByteArray("\xE9");
+    QTest::newRow("euro") << QStringLiteral("€") << QByteArray("\x80");
+    QTest::newRow("y diaeresis, last of 0x80-0x9F") << QStringLiteral("Ÿ") << QByteArray("\x9F");
+    QTest::newRow("quotes and dashes") << QStringLiteral("\u2018\u2019\u201C\u201D\u2013\u2014")
+                                       << QByteArray("\x91\x92\x93\x94\x96\x97");
+    QTest::newRow("undefined bytes as C1 controls")
+        << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << QByteArray("\x81\x8D\x8F\x90\x9D");
+    QTest::newRow("latin-1 upper half") << QStringLiteral("\u00A0ÿ") << QByteArray("\xA0\xFF");
+    QTest::newRow("nul") << QString(QChar(0)) << QByteArray(1, '\0');
+}
+
+void ReadingFileTest::windows1252() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(ToWindows1252(text), std::optional<QByteArray>(bytes));
+    QCOMPARE(FromWindows1252(bytes), text);
+}
+
+void ReadingFileTest::windows1252RefusesWhatItCannotHold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("chinese") << QStringLiteral("Wang 王");
+    QTest::newRow("emoji") << QStringLiteral("😀");
+    // 0x80 means the euro sign, so the control character of that number has no byte.
+    QTest::newRow("C1 control U+0080") << QStringLiteral("\u0080");
+    QTest::newRow("latin extended") << QStringLiteral("ł");
+}
+
+void ReadingFileTest::windows1252RefusesWhatItCannotHold() {
+    QFETCH(QString, text);
+    QCOMPARE(ToWindows1252(text), std::nullopt);
+}
+
+void ReadingFileTest::windows1252EveryByteRoundTrips() {
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all.append(char(byte));
+    const QString text = FromWindows1252(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(ToWindows1252(text), std::optional<QByteArray>(all));
+}
+
+void ReadingFileTest::codecFailingDevice() {
+    FailingDevice device;
+    QVERIFY(!WriteReadingFile(device, ann));
+    QCOMPARE(Fields(ReadReadingFile(device)), QStringList({"", "", "", "", ""}));
+}
+
+void ReadingFileTest::save_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("bytes");
+    // Printable ASCII is stored turned by the field encoding; other characters as they are.
+    QTest::newRow("female, suffix added") << Fields(ann) << "reading"
+                                          << "reading.zod" << annBytes;
+    QTest::newRow("male") << QStringList{"Bob Stone", "Male", "December", "5", "1900"} << "bob.zod"
+                          << "bob.zod"
+                          << QByteArray("q?2O#D?>5\r\n|1<5\r\ns535=25B\r\nd\r\n`h__\r\n");
+    QTest::newRow("e acute and euro")
+        << QStringList{"Renée €", "Female", "July", "1", "2024"} << "renee.zod"
+        << "renee.zod"
+        << QByteArray("\"5>\xE9"
+                      "5O\x80\r\nu5=1<5\r\nyE<I\r\n`\r\na_ac\r\n");
+    QTest::newRow("empty fields") << QStringList{"", "", "", "", ""} << "empty.zod"
+                                  << "empty.zod" << QByteArray("\r\n\r\n\r\n\r\n\r\n");
+}
+
+void ReadingFileTest::save() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, bytes);
+
+    FileDialogSpy spy;
+    ModalDriver driver;
+    driver.chooseFile(Path(chosen));
+    SaveReading(nullptr, MakeReading(FromFields(fields)));
+
+    QCOMPARE(driver.messageTexts(), QStringList());
+    QCOMPARE(spy.seen.size(), 1);
+    const SeenFileDialog& dialog = spy.seen.constFirst();
+    QCOMPARE(dialog.title, QStringLiteral("Save Your Zodiac Signs Result ...."));
+    QCOMPARE(dialog.nameFilters, QStringList{"Rich Text Format (*.zod)"});
+    QCOMPARE(dialog.defaultSuffix, QStringLiteral("zod"));
+    QCOMPARE(dialog.acceptMode, QFileDialog::AcceptSave);
+    QVERIFY(dialog.confirmsOverwrite);
+
+    QCOMPARE(Entries(), QStringList{written});
+    const QByteArray saved = ReadBytes(Path(written));
+    QCOMPARE(saved, bytes);
+    qsizetype fieldLengths = 0;
+    for (const QString& field : fields)
+        fieldLengths += field.size();
+    QCOMPARE(saved.size(), fieldLengths + 10);
+
+    driver.chooseFile(Path(written));
+    const std::optional<SavedReading> opened = OpenReading(nullptr);
+    QVERIFY(opened);
+    QCOMPARE(Fields(*opened), fields);
+}
+
+void ReadingFileTest::saveRefused_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("chinese name") << QStringList{"王", "Male", "May", "3", "1970"}
+                                  << cannotSaveName;
+    QTest::newRow("carriage return in name")
+        << QStringList{"Ann\rFemale", "Male", "May", "3", "1970"} << cannotSaveName;
+    QTest::newRow("line feed in year")
+        << QStringList{"Ann", "Female", "May", "3", "19\n70"}
+        << QStringLiteral("The reading cannot be saved: its year holds characters that a reading "
+                          "file cannot store.");
+}
+
+void ReadingFileTest::saveRefused() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+
+    ModalDriver driver;
+    driver.answerMessageBox(QMessageBox::Ok);
+    driver.chooseFile(Path("refused.zod"));
+    SaveReading(nullptr, MakeReading(FromFields(fields)));
+
+    QCOMPARE(driver.messageTexts(), QStringList{message});
+    QCOMPARE(driver.messageBoxes().constFirst().icon, QMessageBox::Critical);
+    QCOMPARE(driver.messageBoxes().constFirst().title, QStringLiteral("Solvane"));
+    QCOMPARE(driver.fileDialogsSeen(), 0);
+    QCOMPARE(Entries(), QStringList());
+}
+
+void ReadingFileTest::saveOverExistingFile_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("replace") << QMessageBox::Yes << annBytes;
+    QTest::newRow("keep") << QMessageBox::No << QByteArray("An earlier, much longer reading\r\n");
+}
+
+void ReadingFileTest::saveOverExistingFile() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QByteArray, bytes);
+    const QString path = Path("reading.zod");
+    WriteBytes(path, "An earlier, much longer reading\r\n");
+
+    ModalDriver driver;
+    driver.chooseFile(path);
+    driver.answerMessageBox(answer);
+    // After "No" the dialog stays open to choose again.
+    driver.cancelFileDialog();
+    SaveReading(nullptr, MakeReading(ann));
+
+    QCOMPARE(driver.messageBoxes().size(), 1);
+    QVERIFY(driver.messageTexts().constFirst().contains("reading.zod"));
+    QCOMPARE(ReadBytes(path), bytes);
+    QCOMPARE(Entries(), QStringList{"reading.zod"});
+}
+
+void ReadingFileTest::saveFailureKeepsEarlierFile_data() {
+    QTest::addColumn<QString>("earlier");
+    QTest::addColumn<QString>("chosen");
+    // Real failures even for root, which ignores permissions: a folder that is a file, and a name
+    // so long that no temporary file can be made beside it.
+    QTest::newRow("parent is a file") << "notafolder"
+                                      << "notafolder/reading.zod";
+    const QString longName = QString(246, u'a') + ".zod";
+    QTest::newRow("no room for the temporary name") << longName << longName;
+}
+
+void ReadingFileTest::saveFailureKeepsEarlierFile() {
+    QFETCH(QString, earlier);
+    QFETCH(QString, chosen);
+    const QByteArray earlierBytes("Earlier\r\nMale\r\nJune\r\n9\r\n1999\r\n");
+    WriteBytes(Path(earlier), earlierBytes);
+
+    ModalDriver driver;
+    driver.chooseFile(Path(chosen));
+    driver.answerMessageBox(QMessageBox::Yes); // replace, when asked
+    driver.answerMessageBox(QMessageBox::Ok);
+    SaveReading(nullptr, MakeReading(ann));
+
+    QVERIFY(!driver.messageBoxes().isEmpty());
+    const SeenMessageBox& error = driver.messageBoxes().constLast();
+    QVERIFY2(error.text.startsWith("The reading could not be saved to "), qPrintable(error.text));
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QCOMPARE(ReadBytes(Path(earlier)), earlierBytes);
+    QCOMPARE(Entries(), QStringList{earlier});
+}
+
+void ReadingFileTest::saveCancelled() {
+    ModalDriver driver;
+    driver.cancelFileDialog();
+    SaveReading(nullptr, MakeReading(ann));
+    QCOMPARE(driver.fileDialogsSeen(), 1);
+    QCOMPARE(driver.messageTexts(), QStringList());
+    QCOMPARE(Entries(), QStringList());
+}
+
+void ReadingFileTest::openChecksTheEnding_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("zod") << "reading.zod" << true;
+    QTest::newRow("xzod, no dot before zod") << "reading.xzod" << true;
+    QTest::newRow("ZOD") << "reading.ZOD" << false;
+    QTest::newRow("Zod") << "reading.Zod" << false;
+    QTest::newRow("other") << "reading.txt" << false;
+}
+
+void ReadingFileTest::openChecksTheEnding() {
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    WriteBytes(Path(name), annBytes);
+
+    FileDialogSpy spy;
+    ModalDriver driver;
+    driver.chooseFile(Path(name));
+    driver.answerMessageBox(QMessageBox::Ok);
+    const std::optional<SavedReading> opened = OpenReading(nullptr);
+
+    QCOMPARE(spy.seen.size(), 1);
+    const SeenFileDialog& dialog = spy.seen.constFirst();
+    QCOMPARE(dialog.title, QStringLiteral("Select the source file"));
+    QCOMPARE(dialog.nameFilters, QStringList{"Solvane (*.zod)"});
+    QCOMPARE(dialog.defaultSuffix, QStringLiteral("zod"));
+    QCOMPARE(dialog.acceptMode, QFileDialog::AcceptOpen);
+    QCOMPARE(dialog.fileMode, QFileDialog::ExistingFile);
+
+    if (accepted) {
+        QCOMPARE(driver.messageTexts(), QStringList());
+        QVERIFY(opened);
+        QCOMPARE(Fields(*opened), Fields(ann));
+    } else {
+        QCOMPARE(driver.messageTexts(), QStringList{checkTheFile});
+        QCOMPARE(driver.messageBoxes().constFirst().icon, QMessageBox::Critical);
+        QCOMPARE(driver.messageBoxes().constFirst().title, QStringLiteral("Solvane"));
+        QVERIFY(!opened);
+    }
+}
+
+void ReadingFileTest::openReadsFirstFiveLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+    const QByteArray crlf("\r\n");
+    QTest::newRow("five lines") << annBytes << Fields(ann);
+    QTest::newRow("seven lines") << annBytes + Stored("six") + crlf + Stored("seven") + crlf
+                                 << Fields(ann);
+    QTest::newRow("three lines") << Stored("Ann") + crlf + Stored("Male") + crlf + Stored("March") +
+                                        crlf
+                                 << QStringList{"Ann", "Male", "March", "", ""};
+    QTest::newRow("last line without line end") << annBytes.chopped(2) << Fields(ann);
+    QTest::newRow("empty file") << QByteArray() << QStringList{"", "", "", "", ""};
+    QTest::newRow("CR alone ends a line, LF alone does not")
+        << Stored("Ann") + "\r" + Stored("Ma") + "\n" + Stored("le") + "\r\r\n" + Stored("21") +
+               "\r"
+        << QStringList{"Ann", "Ma\nle", "", "21", ""};
+    QTest::newRow("windows-1252 bytes") << QByteArray("\"5>\xE9"
+                                                      "5O\x80\r\nu5=1<5\r\n")
+                                        << QStringList{"Renée €", "Female", "", "", ""};
+    const QString longName(16 * 1024 - 1, u'a');
+    QTest::newRow("CR LF across a read boundary") << Stored(longName) + crlf + Stored("Male") + crlf
+                                                  << QStringList{longName, "Male", "", "", ""};
+    QTest::newRow("binary") << QByteArray("\x00\xFF\x81\r\x01\n\x02", 7)
+                            << QStringList{QString(QChar(0)) + QStringLiteral("ÿ\u0081"),
+                                           QStringLiteral("\u0001\n\u0002"), "", "", ""};
+    // Reading stops at 64 KiB of one line: the rest of the file is never looked at.
+    const QString x = DecodeText("x");
+    QTest::newRow("10 MiB without a line break")
+        << QByteArray(10 * 1024 * 1024, 'x') << QStringList{x.repeated(64 * 1024), "", "", "", ""};
+    QTest::newRow("line of 64 KiB ends reading")
+        << QByteArray(64 * 1024, 'x') + crlf + Stored("Male") + crlf
+        << QStringList{x.repeated(64 * 1024), "", "", "", ""};
+    QTest::newRow("line just under 64 KiB")
+        << QByteArray(64 * 1024 - 1, 'x') + crlf + Stored("Male") + crlf
+        << QStringList{x.repeated(64 * 1024 - 1), "Male", "", "", ""};
+}
+
+void ReadingFileTest::openReadsFirstFiveLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    const QString path = Path("reading.zod");
+    WriteBytes(path, bytes);
+
+    ModalDriver driver;
+    driver.chooseFile(path);
+    const std::optional<SavedReading> opened = OpenReading(nullptr);
+
+    QCOMPARE(driver.messageTexts(), QStringList());
+    QVERIFY(opened);
+    QCOMPARE(Fields(*opened), fields);
+}
+
+void ReadingFileTest::openPipeGivesEmptyFields() {
+    // Opening a pipe for reading would wait for a writer that never comes.
+    const QString path = Path("pipe.zod");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    ModalDriver driver;
+    driver.chooseFile(path);
+    const std::optional<SavedReading> opened = OpenReading(nullptr);
+
+    QVERIFY(opened);
+    QCOMPARE(Fields(*opened), QStringList({"", "", "", "", ""}));
+}
+
+void ReadingFileTest::openCancelled() {
+    WriteBytes(Path("reading.zod"), annBytes);
+    ModalDriver driver;
+    driver.cancelFileDialog();
+    QVERIFY(!OpenReading(nullptr));
+    QCOMPARE(driver.fileDialogsSeen(), 1);
+    QCOMPARE(driver.messageTexts(), QStringList());
+}
+
+void ReadingFileTest::saveThenOpenThroughEntryWindow_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("male") << QStringList{"Bob Stone", "Male", "December", "5", "1900"}
+                          << "Sagittarius";
+    QTest::newRow("female") << QStringList{"Renée €", "Female", "March", "21", "1980"} << "Aries";
+}
+
+void ReadingFileTest::saveThenOpenThroughEntryWindow() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, sign);
+    const QString path = Path("reading.zod");
+    ModalDriver driver;
+    driver.chooseFile(path);
+    SaveReading(nullptr, MakeReading(FromFields(fields)));
+
+    Reading reading;
+    WindowFlow flow(reading);
+    flow.ShowEntryWindow();
+    QWidget* entry = TopLevel("frmMain");
+    QVERIFY(entry);
+    driver.chooseFile(path);
+    QTest::mouseClick(entry->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(driver.messageTexts(), QStringList());
+    QCOMPARE(driver.fileDialogsSeen(), 2);
+    // The sex comes back through the entry window's option buttons.
+    QCOMPARE(QStringList({reading.Name, reading.Sex, reading.Month, reading.Day, reading.Year}),
+             fields);
+    QCOMPARE(reading.StarSign, sign);
+    QCOMPARE(reading.DOB, fields[3] + "/" + fields[2] + "/" + fields[4]);
+    QVERIFY(!reading.FromSavedReading);
+    QVERIFY(!TopLevel("frmMain"));
+    QWidget* details = TopLevel("frmSignDetails");
+    QVERIFY(details && details->isVisible());
+    QWidget* support = TopLevel("frmNagScreen2");
+    QVERIFY(!support || !support->isVisible());
+}
+
+// A saved reading without a name is refused by the entry window; the saved date still waits in
+// the reading and the next Proceed takes it rather than the date lists.
+void ReadingFileTest::refusedOpenKeepsSavedDate() {
+    const QString path = Path("noname.zod");
+    WriteBytes(path, Stored("") + "\r\n" + Stored("Male") + "\r\n" + Stored("March") + "\r\n" +
+                         Stored("21") + "\r\n" + Stored("1980") + "\r\n");
+
+    ModalDriver driver;
+    Reading reading;
+    WindowFlow flow(reading);
+    flow.ShowEntryWindow();
+    QPointer<QWidget> entry = TopLevel("frmMain");
+    QVERIFY(entry);
+    driver.chooseFile(path);
+    driver.answerMessageBox(QMessageBox::Ok);
+    QTest::mouseClick(entry->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(driver.messageTexts(), QStringList{"Please Enter Your Name"});
+    QVERIFY(entry && entry->isVisible());
+    QVERIFY(!TopLevel("frmSignDetails"));
+    QVERIFY(reading.FromSavedReading);
+    QVERIFY(reading.StarSign.isEmpty());
+
+    QTest::keyClicks(entry->findChild<QLineEdit*>("txtName"), "Ann");
+    entry->findChild<QComboBox*>("cboMonth")->setCurrentIndex(5);
+    QTest::mouseClick(entry->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(driver.messageTexts().size(), 1);
+    QCOMPARE(reading.Name, QStringLiteral("Ann"));
+    QCOMPARE(reading.Sex, QStringLiteral("Male"));
+    QCOMPARE(reading.DOB, QStringLiteral("21/March/1980"));
+    QCOMPARE(reading.StarSign, QStringLiteral("Aries"));
+    QVERIFY(!reading.FromSavedReading);
+    QVERIFY(!entry);
+    QVERIFY(TopLevel("frmSignDetails"));
+}
+
+QTEST_MAIN(ReadingFileTest)
+#include "tst_readingfile.moc"
