@@ -78,6 +78,12 @@ void SetBoxText(QObject* box, const QString& text) {
         lines->setPlainText(text);
 }
 
+// Switching to another window, a message box or a menu is not leaving the box: its text stays.
+bool MovesWithinWindow(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
 bool Missing(const QString& value, const QString& placeholder) {
     return value.isEmpty() || value == placeholder;
 }
@@ -261,21 +267,16 @@ void frmNagScreen2::Form_Load() {
 }
 
 bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QWidget*>(watched);
     if (!m_placeholders.contains(watched))
         return QWidget::eventFilter(watched, event);
-    // Switching to another window or to a message box is not leaving the box: the text stays.
-    const auto reasonCounts = [event] {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    };
+    auto* box = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (reasonCounts())
+        if (MovesWithinWindow(static_cast<QFocusEvent*>(event)))
             Box_GotFocus(box);
         break;
     case QEvent::FocusOut:
-        if (reasonCounts())
+        if (MovesWithinWindow(static_cast<QFocusEvent*>(event)))
             Box_LostFocus(box);
         break;
     case QEvent::KeyPress:
