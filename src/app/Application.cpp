@@ -15,15 +15,19 @@ bool ending = false;
 } // namespace
 
 bool StartApplication() {
+    // Held until the process ends.
     static SingleInstanceLock lock;
     if (!lock.tryAcquire()) {
         ShowInformation(nullptr, QStringLiteral("Application is already running"));
         EndApplication();
         return false;
     }
+    // Hand-overs between windows may leave no window visible for a moment; the program ends
+    // only through EndApplication.
+    QApplication::setQuitOnLastWindowClosed(false);
     UpdateReminder();
-    static WindowFlow flow(TheReading());
-    flow.ShowEntryWindow();
+    auto* flow = new WindowFlow(TheReading(), qApp);
+    flow->ShowEntryWindow();
     return true;
 }
 

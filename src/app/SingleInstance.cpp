@@ -11,7 +11,7 @@ SingleInstanceLock::SingleInstanceLock(const QString& lockFilePath)
 }
 
 bool SingleInstanceLock::tryAcquire() {
-    return m_lock.isLocked() || m_lock.tryLock(0);
+    return m_lock.isLocked() || m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError;
 }
 
 QString SingleInstanceLock::DefaultLockFilePath() {

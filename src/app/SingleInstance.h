@@ -9,7 +9,8 @@ class SingleInstanceLock {
 public:
     explicit SingleInstanceLock(const QString& lockFilePath = DefaultLockFilePath());
 
-    // True when this process now holds the lock (or already did).
+    // Takes the lock. False only when another living copy holds it; a lock that cannot be
+    // made at all (no runtime folder, no permission) is no sign of another copy.
     bool tryAcquire();
 
     static QString DefaultLockFilePath();

@@ -1,13 +1,338 @@
 #include "app/SupportWindow.h"
 
 #include "app/Application.h"
+#include "core/TrimSpaces.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/HandCursor.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
+#include "ui/common/Twips.h"
+#include "web/PageKey.h"
+#include "web/VendorSite.h"
+#include "web/WebLauncher.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace {
+
+constexpr OleColor White = 0x00FFFFFF;
+constexpr OleColor Navy = 0x00800000;
+constexpr OleColor LinkBlue = 0x00C00000;
+constexpr OleColor Yellow = 0x0000FFFF;
+
+const QString NamePlaceholder = QStringLiteral("Your Name");
+const QString EmailPlaceholder = QStringLiteral("Your Email Address");
+const QString FriendNamePlaceholder = QStringLiteral("Friend's Name");
+const QString FriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+const QString MessagePlaceholder = QStringLiteral("Your Message");
+
+void SetColours(QWidget* widget, OleColor background, OleColor text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(background));
+    palette.setColor(QPalette::WindowText, ToQColor(text));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, OleColor text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(text));
+    widget->setPalette(palette);
+}
+
+QLineEdit* MakeTextBox(const QString& objectName, const QString& text, const QRect& geometry,
+                       QWidget* parent) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(objectName);
+    box->setAccessibleName(text);
+    box->setFont(MsSansSerif(8.25));
+    box->setGeometry(geometry);
+    return box;
+}
+
+// A multi-line box holds its line breaks as CR LF, and the referral page receives them so.
+QString BoxText(const QObject* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box))
+        return lines->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return {};
+}
+
+void SetBoxText(QObject* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(box))
+        lines->setPlainText(text);
+}
+
+// Switching to another window, a message box or a menu is not leaving the box: its text stays.
+bool MovesWithinWindow(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+bool Missing(const QString& value, const QString& placeholder) {
+    return value.isEmpty() || value == placeholder;
+}
+
+// The first fault of the form, in the order the user is told about them; empty when none.
+QString ReferralProblem(const frmNagScreen2::ReferralForm& form) {
+    if (form.Email == form.FriendEmail)
+        return QStringLiteral("Please Enter Distinct Email Addresses");
+    if (!form.Email.contains(u'@') || !form.FriendEmail.contains(u'@'))
+        return QStringLiteral("Please Enter Proper Email Address");
+    if (!form.Email.contains(u'.') || !form.FriendEmail.contains(u'.'))
+        return QStringLiteral("Please Enter Proper Email Address");
+    if (Missing(form.Name, NamePlaceholder))
+        return QStringLiteral("Please Enter Your Name");
+    if (Missing(form.Email, EmailPlaceholder))
+        return QStringLiteral("Please Enter Your Email");
+    if (Missing(form.Message, MessagePlaceholder))
+        return QStringLiteral("Please Enter Your Message");
+    if (Missing(form.FriendName, FriendNamePlaceholder))
+        return QStringLiteral("Please Enter Your Friend's Name");
+    if (Missing(form.FriendEmail, FriendEmailPlaceholder))
+        return QStringLiteral("Please Enter Your Friend's Email");
+    return {};
+}
+
+// Each value is percent-encoded so that an "&", "=", "#" or space the user typed stays inside
+// its own value. The closing taf6 value is the vendor's own address and goes in as it is.
+QString ReferralAddress(const frmNagScreen2::ReferralForm& form) {
+    const auto value = [](const QString& text) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    };
+    return VendorSite() + QStringLiteral("/solvane/ssd.php?page=orvo-refer-a-friend") +
+           QStringLiteral("&taf1=") + value(form.Name) + QStringLiteral("&taf2=") +
+           value(form.Email) + QStringLiteral("&taf3=") + value(form.Message) +
+           QStringLiteral("&taf4=") + value(form.FriendName) + QStringLiteral("&taf5=") +
+           value(form.FriendEmail) + QStringLiteral("&taf6=") + VendorSite() +
+           QStringLiteral("/solvane/");
+}
+
+} // namespace
 
 frmNagScreen2::frmNagScreen2(QWidget* parent)
     : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // It stays above other windows but leaves the keyboard where the user has it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     SetUpProgramWindow(this, QStringLiteral("frmNagScreen2"), 11115, 4725);
+    SetColours(this, White, ButtonTextColor);
+
+    // Made first so that it is first in the tab order.
+    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(TwipsRect(6000, 2760, 1245, 375));
+
+    picNagscreen2Icon = new QLabel(this);
+    picNagscreen2Icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
+    picNagscreen2Icon->setGeometry(TwipsRect(360, 120, 540, 540));
+    picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblNagScreen2Caption = new QLabel(this);
+    lblNagScreen2Caption->setObjectName(QStringLiteral("lblNagScreen2Caption"));
+    lblNagScreen2Caption->setFont(MsSansSerif(18));
+    lblNagScreen2Caption->setGeometry(TwipsRect(1080, 240, 720, 435));
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(Verdana(9.75, FontStyle::Bold));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setGeometry(TwipsRect(120, 840, 6975, 1095));
+    SetColours(Label2, White, ButtonTextColor);
+
+    Check1 = new QCheckBox(
+        QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setFont(Verdana(9.75, FontStyle::Bold));
+    Check1->setCursor(HandCursor());
+    Check1->setGeometry(TwipsRect(30, 2040, 7185, 555));
+    SetTextColour(Check1, LinkBlue);
+
+    Frame2 = new QGroupBox(QStringLiteral("Refer A Friend"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFont(Verdana(9.75, FontStyle::Bold));
+    Frame2->setGeometry(TwipsRect(120, 3240, 7065, 1455));
+    SetColours(Frame2, Navy, White);
+
+    txtName = MakeTextBox(QStringLiteral("txtName"), NamePlaceholder, TwipsRect(85, 360, 3375, 285),
+                          Frame2);
+    txtEmail = MakeTextBox(QStringLiteral("txtEmail"), EmailPlaceholder,
+                           TwipsRect(3600, 360, 3375, 285), Frame2);
+    txtFriendName = MakeTextBox(QStringLiteral("txtFriendName"), FriendNamePlaceholder,
+                                TwipsRect(85, 720, 3375, 285), Frame2);
+    txtFriendEmail = MakeTextBox(QStringLiteral("txtFriendEmail"), FriendEmailPlaceholder,
+                                 TwipsRect(3600, 720, 3375, 285), Frame2);
+
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setFont(Verdana(8.25, FontStyle::Bold));
+    cmdSubmit->setGeometry(TwipsRect(1920, 1080, 3375, 285));
+
+    // Lies below the frame's visible area: the frame clips it, so the user never sees it, and
+    // it takes no keyboard focus, so the user never types into it unseen.
+    txtMessage = new QPlainTextEdit(Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setAccessibleName(MessagePlaceholder);
+    txtMessage->setFont(MsSansSerif(8.25));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setFocusPolicy(Qt::ClickFocus);
+    txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
+    txtMessage->setPlainText(MessagePlaceholder + QStringLiteral("\r\n"));
+
+    Frame6 = new QGroupBox(QStringLiteral("Download Our Other Programs"), this);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Frame6->setFont(Verdana(9.75, FontStyle::Bold));
+    Frame6->setGeometry(TwipsRect(7320, 120, 3735, 4575));
+    SetColours(Frame6, Navy, White);
+
+    Label3 = new QLabel(QStringLiteral("At ") + VendorHost() +
+                            QStringLiteral(" you will find a whole catalogue of programs for "
+                                           "astrology, psychic readings, tarot, numerology and "
+                                           "the occult, from the makers of Solvane. Many of "
+                                           "them are free. Download them today and let them "
+                                           "open new doors for you. New programs are added "
+                                           "all the time, so come back often."),
+                        Frame6);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(Verdana(9));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setGeometry(TwipsRect(120, 360, 3495, 3855));
+
+    lblGoToHome = new LinkLabel(QStringLiteral("lblGoToHome"),
+                                QStringLiteral("Visit Our Software Catalogue Now"),
+                                Verdana(8.25, FontStyle::Bold), Frame6);
+    lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
+    SetTextColour(lblGoToHome, Yellow);
+
+    m_placeholders = {{txtName, NamePlaceholder},
+                      {txtEmail, EmailPlaceholder},
+                      {txtFriendName, FriendNamePlaceholder},
+                      {txtFriendEmail, FriendEmailPlaceholder},
+                      {txtMessage, MessagePlaceholder}};
+    for (QObject* box : m_placeholders.keys())
+        box->installEventFilter(this);
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+    connect(Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
+    connect(lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
+
+    Form_Load();
+}
+
+QStringList frmNagScreen2::AppealTexts() {
+    const QString forum = VendorHost() + QStringLiteral(" forum");
+    return {
+        QStringLiteral("Our programs exist only through your support. The best way to support "
+                       "us is to visit the ") +
+            forum + QStringLiteral(" regularly and take part in its discussions."),
+        QStringLiteral("Please visit the ") + forum +
+            QStringLiteral(" regularly and take part in its discussions. We cannot maintain our "
+                           "programs without your visits."),
+        QStringLiteral("The ") + forum +
+            QStringLiteral(" is a free discussion forum for all things mystic. Every visit you "
+                           "pay it helps us maintain this program."),
+        QStringLiteral("The ") + forum +
+            QStringLiteral(" needs your help. Visit it regularly so that we can make more "
+                           "programs for you."),
+    };
+}
+
+void frmNagScreen2::Form_Load() {
+    setWindowTitle(ProgramCaption());
+    lblNagScreen2Caption->setText(ProgramCaption());
+    lblNagScreen2Caption->adjustSize();
+    setWindowIcon(ProgramIcon());
+    picNagscreen2Icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    const QStringList appeals = AppealTexts();
+    Label2->setText(appeals.at(QRandomGenerator::global()->bounded(int(appeals.size()))));
+}
+
+bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_placeholders.contains(watched))
+        return QWidget::eventFilter(watched, event);
+    auto* box = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (MovesWithinWindow(static_cast<QFocusEvent*>(event)))
+            Box_GotFocus(box);
+        break;
+    case QEvent::FocusOut:
+        if (MovesWithinWindow(static_cast<QFocusEvent*>(event)))
+            Box_LostFocus(box);
+        break;
+    case QEvent::KeyPress:
+        if ((box == txtEmail || box == txtFriendEmail) &&
+            Email_KeyPress(box, static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmNagScreen2::Box_GotFocus(QWidget* box) {
+    if (TrimSpaces(BoxText(box)) == m_placeholders.value(box))
+        SetBoxText(box, QString());
+}
+
+void frmNagScreen2::Box_LostFocus(QWidget* box) {
+    if (TrimSpaces(BoxText(box)).isEmpty())
+        SetBoxText(box, m_placeholders.value(box));
+}
+
+bool frmNagScreen2::Email_KeyPress(QWidget* box, const QKeyEvent* event) {
+    if (event->text() != QStringLiteral(" "))
+        return false;
+    ShowError(this, QStringLiteral("Email Address Cannot Contain Space"));
+    box->setFocus();
+    return true;
+}
+
+void frmNagScreen2::cmdSubmit_Click() {
+    m_form = {TrimSpaces(BoxText(txtName)), TrimSpaces(BoxText(txtEmail)),
+              TrimSpaces(BoxText(txtMessage)), TrimSpaces(BoxText(txtFriendName)),
+              TrimSpaces(BoxText(txtFriendEmail))};
+    const QString problem = ReferralProblem(m_form);
+    if (!problem.isEmpty()) {
+        ShowError(this, problem);
+        return;
+    }
+    OpenAddress(ReferralAddress(m_form));
+}
+
+void frmNagScreen2::Check1_Click() {
+    if (!Check1->isChecked())
+        return;
+    Check1->setChecked(false);
+    OpenVendorPage(PageKey::HomePage);
+}
+
+void frmNagScreen2::lblGoToHome_Click() {
+    OpenVendorPage(PageKey::SoftwareCatalogue);
+}
+
+void frmNagScreen2::cmdClose_Click() {
+    EndApplication();
 }
 
 void frmNagScreen2::closeEvent(QCloseEvent* event) {
