@@ -51,8 +51,7 @@ frmSave::frmSave(const Reading& reading, QWidget* parent)
     SetUpProgramWindow(this, QStringLiteral("frmSave"), 7725, 7635);
     setFont(Verdana(8.25));
 
-    Label14 = new LinkLabel(QStringLiteral("Label14"),
-                            QStringLiteral("The Web's Most Popular Discussion Forum"),
+    Label14 = new LinkLabel(QStringLiteral("Label14"), VendorTagline(),
                             Verdana(8.25, FontStyle::Underlined), this);
     Label14->setGeometry(TwipsRect(1747, 0, 4230, 195));
     SetLabelColours(Label14, darkOlive, true);

@@ -16,6 +16,10 @@ QString VendorSiteWithoutScheme() {
     return schemeEnd < 0 ? site : site.mid(schemeEnd + 3);
 }
 
+QString VendorTagline() {
+    return QStringLiteral("The Web's Most Popular Online Discussion Forum");
+}
+
 QString VendorPageAddress(const QString& pageKey) {
     return VendorSite() + QStringLiteral("/solvane/ssd.php?page=") + pageKey;
 }

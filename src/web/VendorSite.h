@@ -11,5 +11,8 @@ QString VendorHost();
 // VendorSite() without its scheme, e.g. "www.solvane.example".
 QString VendorSiteWithoutScheme();
 
+// The vendor's one-line tagline, shown at the top of the entry, details and report windows.
+QString VendorTagline();
+
 // VendorSite() + "/solvane/ssd.php?page=" + key.
 QString VendorPageAddress(const QString& pageKey);

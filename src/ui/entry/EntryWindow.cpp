@@ -113,9 +113,8 @@ frmMain::frmMain(Reading& reading, QWidget* parent)
 }
 
 void frmMain::CreateControls() {
-    Label14 = MakeLink(QStringLiteral("Label14"),
-                       QStringLiteral("The Web's Favourite Online Discussion Forum"),
-                       TwipsRect(375, 0, 4230, 195), this);
+    Label14 =
+        MakeLink(QStringLiteral("Label14"), VendorTagline(), TwipsRect(375, 0, 4230, 195), this);
     Label3 =
         MakeLink(QStringLiteral("Label3"),
                  QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"),
