@@ -17,7 +17,7 @@ QString VendorSiteWithoutScheme() {
 }
 
 QString VendorTagline() {
-    return QStringLiteral("The Web's Most Popular Online Discussion Forum");
+    return QStringLiteral("The Web's Most Popular Discussion Forum");
 }
 
 QString VendorPageAddress(const QString& pageKey) {
