@@ -36,7 +36,8 @@ constexpr OleColor systemWindow = 0x80000005;
 // picture when the label takes the size of its caption.
 constexpr int starSignCentre = 930 + 1515 / 2;
 
-const QString tagline = QStringLiteral("One of the web's most popular discussion forums");
+// The same tagline as the entry window's.
+const QString tagline = QStringLiteral("The Web's Favourite Online Discussion Forum");
 
 const QString fullBrandCaption = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. Get "
