@@ -291,8 +291,8 @@ void frmSignDetails::BuildBrandFrame() {
 
 void frmSignDetails::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const auto addAction = [this](QWidget* owner, const QString& name, const QString& caption,
-                                  void (frmSignDetails::*handler)()) {
+    const auto addEntry = [this](QWidget* owner, const QString& name, const QString& caption,
+                                 void (frmSignDetails::*handler)()) {
         auto* action = new QAction(caption, owner);
         action->setObjectName(name);
         owner->addAction(action);
@@ -305,33 +305,33 @@ void frmSignDetails::BuildMenus() {
 
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPrint = addAction(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"),
-                         &frmSignDetails::mnuPrint_Click);
-    mnuBack = addAction(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"),
-                        &frmSignDetails::mnuBack_Click);
+    mnuPrint = addEntry(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"),
+                        &frmSignDetails::mnuPrint_Click);
+    mnuBack = addEntry(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"),
+                       &frmSignDetails::mnuBack_Click);
     addSeparator(mnuFile, QStringLiteral("mnuFileSep1"));
-    mnuExit = addAction(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
-                        &frmSignDetails::mnuExit_Click);
+    mnuExit = addEntry(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
+                       &frmSignDetails::mnuExit_Click);
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = addAction(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
-                          &frmSignDetails::mnuOnline_Click);
-    mnuVisit = addAction(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
-                         &frmSignDetails::mnuVisit_Click);
+    mnuOnline = addEntry(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                         &frmSignDetails::mnuOnline_Click);
+    mnuVisit = addEntry(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+                        &frmSignDetails::mnuVisit_Click);
     addSeparator(mnuHelp, QStringLiteral("mnuHelpSep1"));
     mnuUpdate =
-        addAction(mnuHelp, QStringLiteral("mnuUpdate"),
-                  QStringLiteral("Check for Software &Update"), &frmSignDetails::mnuUpdate_Click);
+        addEntry(mnuHelp, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"),
+                 &frmSignDetails::mnuUpdate_Click);
     addSeparator(mnuHelp, QStringLiteral("mnuHelpSep2"));
-    mnuAbout = addAction(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"),
-                         &frmSignDetails::mnuAbout_Click);
+    mnuAbout = addEntry(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"),
+                        &frmSignDetails::mnuAbout_Click);
 
-    mnuDonate = addAction(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate"),
-                          &frmSignDetails::mnuDonate_Click);
+    mnuDonate = addEntry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate"),
+                         &frmSignDetails::mnuDonate_Click);
     mnuMakeMoney =
-        addAction(bar, QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
-                  &frmSignDetails::mnuMakeMoney_Click);
+        addEntry(bar, QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
+                 &frmSignDetails::mnuMakeMoney_Click);
     // Switched off on purpose: shown greyed, never chosen.
     mnuMakeMoney->setEnabled(false);
 }
