@@ -7,7 +7,7 @@
 namespace {
 constexpr int cursorSize = 32;
 // Where the index fingertip lies in hand.svg, in the 32 x 32 picture.
-constexpr int hotSpotX = 9;
+constexpr int hotSpotX = 11;
 constexpr int hotSpotY = 1;
 } // namespace
 

@@ -1,0 +1,72 @@
+// Renders every window of Solvane, filled with one sample reading, to PNG files without a
+// screen: solvane_screenshots <folder>. Runs under the offscreen platform unless another one is
+// asked for through QT_QPA_PLATFORM.
+
+#include "app/AboutBox.h"
+#include "app/SupportWindow.h"
+#include "core/Proceed.h"
+#include "core/Reading.h"
+#include "report/ReportWindow.h"
+#include "ui/details/SignDetailsWindow.h"
+#include "ui/entry/EntryWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using WindowFactory = std::function<QWidget*()>;
+
+// Grabs the window as the user sees it inside its frame and saves it under its object name.
+bool Render(const WindowFactory& make, const QDir& folder) {
+    // Deleted without closing: closing would run the window's unload, which may end the program.
+    const std::unique_ptr<QWidget> window(make());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    QApplication::processEvents();
+    const QString path = folder.filePath(window->objectName() + QStringLiteral(".png"));
+    const bool saved = window->grab().save(path);
+    QTextStream(saved ? stdout : stderr)
+        << (saved ? "wrote " : "could not write ") << path << Qt::endl;
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << "usage: solvane_screenshots <folder>" << Qt::endl;
+        return 2;
+    }
+    const QDir folder(arguments.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        QTextStream(stderr) << "cannot create " << folder.path() << Qt::endl;
+        return 1;
+    }
+
+    Reading& reading = TheReading();
+    ApplyProceed(reading, {QStringLiteral("Ann"), false, QStringLiteral("21"),
+                           QStringLiteral("March"), QStringLiteral("1980")});
+
+    const std::vector<WindowFactory> windows{
+        [&reading] { return new frmMain(reading); },
+        [&reading] { return new frmSignDetails(reading); },
+        [&reading] { return new frmSave(reading); },
+        [] { return new frmAbout; },
+        [] { return new frmNagScreen2; },
+    };
+    bool allSaved = true;
+    for (const WindowFactory& make : windows)
+        allSaved = Render(make, folder) && allSaved;
+    return allSaved ? 0 : 1;
+}
