@@ -36,9 +36,6 @@ constexpr OleColor systemWindow = 0x80000005;
 // picture when the label takes the size of its caption.
 constexpr int starSignCentre = 930 + 1515 / 2;
 
-// The same tagline as the entry window's.
-const QString tagline = QStringLiteral("The Web's Favourite Online Discussion Forum");
-
 const QString fullBrandCaption = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. Get "
     "this software fully branded for your website. Click here for more details.");
@@ -145,7 +142,7 @@ void frmSignDetails::BuildWindow() {
     setCentralWidget(client);
 
     Label14 = new LinkLabel(QStringLiteral("Label14"),
-                            tagline + QStringLiteral(". Click Here To Visit ") +
+                            VendorTagline() + QStringLiteral(". Click Here To Visit ") +
                                 VendorSiteWithoutScheme() + QStringLiteral(" Now"),
                             Verdana(8.25), client);
     Label14->setGeometry(TwipsRect(0, 30, 9840, 255));
