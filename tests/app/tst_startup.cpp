@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/SingleInstance.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
 
 #include <QApplication>
@@ -18,14 +19,6 @@
 #include <memory>
 
 namespace {
-
-QWidget* TopLevel(const QString& objectName) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == objectName)
-            return window;
-    }
-    return nullptr;
-}
 
 // A PID that belonged to a process which has ended.
 qint64 DeadProcessId() {
@@ -143,14 +136,14 @@ void StartupTest::startShowsEntryAndSupportWindowEndsIt() {
     driver.answerMessageBox(QMessageBox::No);
     QVERIFY(StartApplication());
     QVERIFY(QFile::exists(SingleInstanceLock::DefaultLockFilePath()));
-    QPointer<QWidget> entry = TopLevel(QStringLiteral("frmMain"));
+    QPointer<QWidget> entry = ProgramWindow(QStringLiteral("frmMain"));
     QVERIFY(entry);
     QVERIFY(entry->isVisible());
 
     bool supportShown = false;
     QTimer::singleShot(0, [&] {
         entry->windowHandle()->close();
-        QWidget* support = TopLevel(QStringLiteral("frmNagScreen2"));
+        QWidget* support = ProgramWindow(QStringLiteral("frmNagScreen2"));
         supportShown = support && support->isVisible();
         if (!supportShown) {
             QCoreApplication::exit(2);

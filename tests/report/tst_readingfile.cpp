@@ -4,6 +4,7 @@
 #include "report/ReadingFileCodec.h"
 #include "report/Windows1252.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -103,14 +104,6 @@ QByteArray Stored(const QString& field) {
 const SavedReading ann{"Ann", "Female", "March", "21", "1980"};
 const QByteArray annBytes("p>>\r\nu5=1<5\r\n|1B38\r\na`\r\n`hg_\r\n");
 
-QWidget* TopLevel(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name)
-            return widget;
-    }
-    return nullptr;
-}
-
 const QString cannotSaveName = QStringLiteral(
     "The reading cannot be saved: its name holds characters that a reading file cannot store.");
 const QString checkTheFile = QStringLiteral("Please Check The File.");
@@ -174,16 +167,8 @@ void ReadingFileTest::init() {
     QVERIFY(m_dir->isValid());
 }
 
-// Windows are deleted rather than closed: closing the support window would end the application.
 void ReadingFileTest::cleanup() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->parentWidget())
-            windows << widget;
-    }
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteProgramWindows();
     m_dir.reset();
 }
 
@@ -545,7 +530,7 @@ void ReadingFileTest::saveThenOpenThroughEntryWindow() {
     Reading reading;
     WindowFlow flow(reading);
     flow.ShowEntryWindow();
-    QWidget* entry = TopLevel("frmMain");
+    QWidget* entry = ProgramWindow("frmMain");
     QVERIFY(entry);
     driver.chooseFile(path);
     QTest::mouseClick(entry->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
@@ -559,10 +544,10 @@ void ReadingFileTest::saveThenOpenThroughEntryWindow() {
     QCOMPARE(reading.StarSign, sign);
     QCOMPARE(reading.DOB, fields[3] + "/" + fields[2] + "/" + fields[4]);
     QVERIFY(!reading.FromSavedReading);
-    QVERIFY(!TopLevel("frmMain"));
-    QWidget* details = TopLevel("frmSignDetails");
+    QVERIFY(!ProgramWindow("frmMain"));
+    QWidget* details = ProgramWindow("frmSignDetails");
     QVERIFY(details && details->isVisible());
-    QWidget* support = TopLevel("frmNagScreen2");
+    QWidget* support = ProgramWindow("frmNagScreen2");
     QVERIFY(!support || !support->isVisible());
 }
 
@@ -577,7 +562,7 @@ void ReadingFileTest::refusedOpenKeepsSavedDate() {
     Reading reading;
     WindowFlow flow(reading);
     flow.ShowEntryWindow();
-    QPointer<QWidget> entry = TopLevel("frmMain");
+    QPointer<QWidget> entry = ProgramWindow("frmMain");
     QVERIFY(entry);
     driver.chooseFile(path);
     driver.answerMessageBox(QMessageBox::Ok);
@@ -586,7 +571,7 @@ void ReadingFileTest::refusedOpenKeepsSavedDate() {
 
     QCOMPARE(driver.messageTexts(), QStringList{"Please Enter Your Name"});
     QVERIFY(entry && entry->isVisible());
-    QVERIFY(!TopLevel("frmSignDetails"));
+    QVERIFY(!ProgramWindow("frmSignDetails"));
     QVERIFY(reading.FromSavedReading);
     QVERIFY(reading.StarSign.isEmpty());
 
@@ -602,7 +587,7 @@ void ReadingFileTest::refusedOpenKeepsSavedDate() {
     QCOMPARE(reading.StarSign, QStringLiteral("Aries"));
     QVERIFY(!reading.FromSavedReading);
     QVERIFY(!entry);
-    QVERIFY(TopLevel("frmSignDetails"));
+    QVERIFY(ProgramWindow("frmSignDetails"));
 }
 
 QTEST_MAIN(ReadingFileTest)

@@ -37,6 +37,9 @@ void ModalDriver::answerActiveModal() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    // Other modal windows, such as the program's own, are the test's to drive.
+    if (!qobject_cast<QMessageBox*>(modal) && !qobject_cast<QFileDialog*>(modal))
+        return;
     std::optional<Answer> answer;
     if (!m_answers.empty()) {
         answer = m_answers.front();

@@ -3,6 +3,7 @@
 
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
+#include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/details/SignPicture.h"
@@ -30,44 +31,6 @@
 namespace {
 
 const QString details = QStringLiteral("frmSignDetails");
-
-QList<QWidget*> ProgramWindows() {
-    QList<QWidget*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName().startsWith(u"frm"))
-            windows << widget;
-    }
-    return windows;
-}
-
-QStringList VisibleWindows() {
-    QStringList names;
-    for (const QWidget* window : ProgramWindows()) {
-        if (window->isVisible())
-            names << window->objectName();
-    }
-    names.sort();
-    return names;
-}
-
-QWidget* LoadedWindow(const QString& name) {
-    for (QWidget* window : ProgramWindows()) {
-        if (window->objectName() == name)
-            return window;
-    }
-    return nullptr;
-}
-
-void DeleteProgramWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Deleted rather than closed: closing the support window would end the program.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : ProgramWindows())
-        windows << window;
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // A reading whose profile texts show whether they arrive untouched.
 Reading SampleReading(const QString& sex, const QString& name, const QString& sign) {
@@ -169,12 +132,12 @@ void DetailsTest::cleanup() {
 // Shows the details window the way Proceed does: the entry window hands over and is gone.
 frmSignDetails* DetailsTest::OpenDetails(WindowFlow& flow) {
     flow.ShowEntryWindow();
-    auto* entry = qobject_cast<frmMain*>(LoadedWindow(QStringLiteral("frmMain")));
+    auto* entry = qobject_cast<frmMain*>(ProgramWindow(QStringLiteral("frmMain")));
     if (!entry)
         return nullptr;
     emit entry->proceeded();
     delete entry;
-    auto* window = qobject_cast<frmSignDetails*>(LoadedWindow(details));
+    auto* window = qobject_cast<frmSignDetails*>(ProgramWindow(details));
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -314,7 +277,7 @@ void DetailsTest::departures() {
     WindowFlow flow(m_reading);
     frmSignDetails* window = OpenDetails(flow);
     QVERIFY(window);
-    QCOMPARE(VisibleWindows(), QStringList{details});
+    QCOMPARE(VisibleProgramWindows(), QStringList{details});
     // Only a click on Back hands over without the support window ever showing.
     const ShowCounter support(QStringLiteral("frmNagScreen2"));
 
@@ -326,8 +289,8 @@ void DetailsTest::departures() {
         window->findChild<QAction*>(way)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QVERIFY(!LoadedWindow(details));
-    QCOMPARE(VisibleWindows(), visible);
+    QVERIFY(!ProgramWindow(details));
+    QCOMPARE(VisibleProgramWindows(), visible);
     QCOMPARE(support.shown(), supportShown);
 }
 
@@ -370,7 +333,7 @@ void DetailsTest::printAndAboutAreModal() {
     QCOMPARE(seen, modal);
     QVERIFY(detailsStayed);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(VisibleWindows(), QStringList{details});
+    QCOMPARE(VisibleProgramWindows(), QStringList{details});
 }
 
 void DetailsTest::entriesOpenTheirPages_data() {
@@ -421,7 +384,7 @@ void DetailsTest::entriesOpenTheirPages() {
     }
 
     QCOMPARE(recorder.addresses(), QStringList{VendorPageAddress(page)});
-    QCOMPARE(VisibleWindows(), QStringList{details});
+    QCOMPARE(VisibleProgramWindows(), QStringList{details});
 }
 
 void DetailsTest::makeMoneyCannotBeChosen() {
@@ -439,7 +402,7 @@ void DetailsTest::makeMoneyCannotBeChosen() {
     makeMoney->trigger();
 
     QCOMPARE(recorder.addresses(), QStringList{});
-    QCOMPARE(VisibleWindows(), QStringList{details});
+    QCOMPARE(VisibleProgramWindows(), QStringList{details});
 }
 
 void DetailsTest::tabOrder() {

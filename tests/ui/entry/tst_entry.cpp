@@ -1,6 +1,7 @@
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
 #include "ui/entry/EntryWindow.h"
 #include "web/PageKey.h"
@@ -27,14 +28,6 @@ const QString wrongDay31 = QStringLiteral("Please Enter Correct Date Or Month !"
 
 template <typename T> T* Child(QWidget* window, const char* name) {
     return window->findChild<T*>(QString::fromLatin1(name));
-}
-
-QWidget* TopLevel(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name)
-            return widget;
-    }
-    return nullptr;
 }
 
 QStringList Items(const QComboBox* list) {
@@ -77,14 +70,8 @@ void EntryTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-// Deleted rather than closed: closing the support window would end the application.
 void EntryTest::cleanup() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        windows << widget;
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteProgramWindows();
 }
 
 frmMain* EntryTest::ShowEntry(Reading& reading) {
@@ -260,7 +247,7 @@ void EntryTest::proceedShowsDetailsWindow() {
     Reading reading;
     WindowFlow flow(reading);
     flow.ShowEntryWindow();
-    QWidget* window = TopLevel(QStringLiteral("frmMain"));
+    QWidget* window = ProgramWindow(QStringLiteral("frmMain"));
     QVERIFY(window);
 
     QTest::keyClicks(Child<QLineEdit>(window, "txtName"), QStringLiteral("Ann"));
@@ -280,10 +267,10 @@ void EntryTest::proceedShowsDetailsWindow() {
     QCOMPARE(reading.Element, QStringLiteral("Fire"));
     QVERIFY(!reading.FromSavedReading);
 
-    QWidget* details = TopLevel(QStringLiteral("frmSignDetails"));
+    QWidget* details = ProgramWindow(QStringLiteral("frmSignDetails"));
     QVERIFY(details && details->isVisible());
-    QVERIFY(!TopLevel(QStringLiteral("frmMain")));
-    QWidget* support = TopLevel(QStringLiteral("frmNagScreen2"));
+    QVERIFY(!ProgramWindow(QStringLiteral("frmMain")));
+    QWidget* support = ProgramWindow(QStringLiteral("frmNagScreen2"));
     QVERIFY(!support || !support->isVisible());
 }
 
@@ -291,16 +278,16 @@ void EntryTest::closeShowsSupportWindow() {
     Reading reading;
     WindowFlow flow(reading);
     flow.ShowEntryWindow();
-    QWidget* window = TopLevel(QStringLiteral("frmMain"));
+    QWidget* window = ProgramWindow(QStringLiteral("frmMain"));
     QVERIFY(window);
 
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QVERIFY(!TopLevel(QStringLiteral("frmMain")));
-    QWidget* support = TopLevel(QStringLiteral("frmNagScreen2"));
+    QVERIFY(!ProgramWindow(QStringLiteral("frmMain")));
+    QWidget* support = ProgramWindow(QStringLiteral("frmNagScreen2"));
     QVERIFY(support && support->isVisible());
-    QVERIFY(!TopLevel(QStringLiteral("frmSignDetails")));
+    QVERIFY(!ProgramWindow(QStringLiteral("frmSignDetails")));
 }
 
 void EntryTest::linkLabels_data() {
