@@ -4,6 +4,7 @@
 #include "ui/common/LinkLabel.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetColors.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 #include "web/WebLauncher.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int iconSize = 32;
 // The right edge that the paragraphs, the links and OK share.
 constexpr int rightEdge = 6915;
+
+// Red 0, green 0, blue 255.
+constexpr OleColor linkBlue = 0x00FF0000;
 
 const QString description = QStringLiteral(
     "Solvane is sun sign interpretation software. This program finds out your sun sign and "
@@ -40,9 +44,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 // A link sized to its text with its right edge kept on the shared edge.
 LinkLabel* MakeLink(QWidget* parent, const QString& name, const QString& text, int top) {
     auto* link = new LinkLabel(name, text, Verdana(8.25), parent);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    link->setPalette(palette);
+    SetTextColor(link, linkBlue);
     link->adjustSize();
     link->move(Twips(rightEdge) - link->width(), Twips(top));
     return link;

@@ -9,6 +9,7 @@
 #include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetColors.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 #include "web/WebLauncher.h"
@@ -39,17 +40,8 @@ const QString FriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
 const QString MessagePlaceholder = QStringLiteral("Your Message");
 
 void SetColours(QWidget* widget, OleColor background, OleColor text) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(background));
-    palette.setColor(QPalette::WindowText, ToQColor(text));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* widget, OleColor text) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(text));
-    widget->setPalette(palette);
+    SetBackgroundColor(widget, ToQColor(background));
+    SetTextColor(widget, text);
 }
 
 QLineEdit* MakeTextBox(const QString& objectName, const QString& text, const QRect& geometry,
@@ -163,7 +155,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     Check1->setFont(Verdana(9.75, FontStyle::Bold));
     Check1->setCursor(HandCursor());
     Check1->setGeometry(TwipsRect(30, 2040, 7185, 555));
-    SetTextColour(Check1, LinkBlue);
+    SetTextColor(Check1, LinkBlue);
 
     Frame2 = new QGroupBox(QStringLiteral("Refer A Friend"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -220,7 +212,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
                                 QStringLiteral("Visit Our Software Catalogue Now"),
                                 Verdana(8.25, FontStyle::Bold), Frame6);
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
-    SetTextColour(lblGoToHome, Yellow);
+    SetTextColor(lblGoToHome, Yellow);
 
     m_placeholders = {{txtName, NamePlaceholder},
                       {txtEmail, EmailPlaceholder},

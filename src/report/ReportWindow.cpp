@@ -10,6 +10,7 @@
 #include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetColors.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 #include "web/WebLauncher.h"
@@ -31,13 +32,9 @@ constexpr OleColor darkOlive = 0x00004040;
 constexpr OleColor blue = 0x00FF0000;
 
 void SetLabelColours(LinkLabel* label, OleColor text, bool whiteBackground) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(text));
-    if (whiteBackground) {
-        palette.setColor(QPalette::Window, Qt::white);
-        label->setAutoFillBackground(true);
-    }
-    label->setPalette(palette);
+    SetTextColor(label, text);
+    if (whiteBackground)
+        SetBackgroundColor(label, Qt::white);
     label->setAlignment(Qt::AlignCenter);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetColors.h"
 #include "ui/details/SignPicture.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
@@ -48,19 +49,6 @@ const QString cobrandCaption = QStringLiteral(
 QString Displayed(const QString& caption) {
     QString text = caption;
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-void SetTextColour(QWidget* widget, OleColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    widget->setPalette(palette);
-}
-
-void SetBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 enum class Sizing { Auto, Fixed };
@@ -147,8 +135,8 @@ void frmSignDetails::BuildWindow() {
                             Verdana(8.25), client);
     Label14->setGeometry(TwipsRect(0, 30, 9840, 255));
     Label14->setAlignment(Qt::AlignCenter);
-    SetTextColour(Label14, darkOlive);
-    SetBackground(Label14, ToQColor(white));
+    SetTextColor(Label14, darkOlive);
+    SetBackgroundColor(Label14, ToQColor(white));
     connect(Label14, &LinkLabel::clicked, this, &frmSignDetails::Label14_Click);
 
     BuildUserFrame();
@@ -180,13 +168,13 @@ void frmSignDetails::BuildUserFrame() {
     picSign->setAlignment(Qt::AlignCenter);
     picSign->setFocusPolicy(Qt::StrongFocus);
     picSign->setAccessibleName(Label1->text());
-    SetBackground(picSign, ToQColor(systemWindow));
+    SetBackgroundColor(picSign, ToQColor(systemWindow));
     picSign->hide();
 
     lblStarSign = MakeLabel(frame, QStringLiteral("lblStarSign"), QString(),
                             TwipsRect(930, 4890, 1515, 345), Verdana(14.25, FontStyle::Bold));
     lblStarSign->setAlignment(Qt::AlignCenter);
-    SetTextColour(lblStarSign, navy);
+    SetTextColor(lblStarSign, navy);
 }
 
 void frmSignDetails::BuildSignFrame() {
@@ -273,8 +261,8 @@ void frmSignDetails::BuildBrandFrame() {
         label->setGeometry(TwipsRect(120, 165, 9795, 495));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        SetTextColour(label, blue);
-        SetBackground(label, palette().color(QPalette::Window));
+        SetTextColor(label, blue);
+        SetBackgroundColor(label, palette().color(QPalette::Window));
         return label;
     };
     lblFullBrand = makeBrandLabel(QStringLiteral("lblFullBrand"), fullBrandCaption);

@@ -10,6 +10,7 @@
 #include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetColors.h"
 #include "ui/datepicker/ucNADatePicker.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
@@ -45,12 +46,6 @@ constexpr int shortMonths[] = {3, 5, 8, 10}; // April, June, September, November
 
 QFont WindowFont() {
     return Verdana(8.25);
-}
-
-void SetTextColor(QWidget* widget, OleColor color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    widget->setPalette(palette);
 }
 
 QLabel* MakeLabel(const QString& objectName, const QString& text, const QRect& rect,
