@@ -64,7 +64,14 @@ QString FieldWord(SavedField field) {
     return {};
 }
 
-QString ChosenFile(QFileDialog& dialog) {
+// Asks for one reading file; empty when the dialog is cancelled.
+QString AskForFile(QWidget* parent, const QString& title, QFileDialog::AcceptMode acceptMode,
+                   QFileDialog::FileMode fileMode, const QString& filter) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(acceptMode);
+    dialog.setFileMode(fileMode);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -87,12 +94,8 @@ void SaveReading(QWidget* parent, const Reading& reading) {
         return;
     }
 
-    QFileDialog dialog(parent, QStringLiteral("Save Your Zodiac Signs Result ...."));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(saveFilter);
-    dialog.setDefaultSuffix(suffix);
-    const QString path = ChosenFile(dialog);
+    const QString path = AskForFile(parent, QStringLiteral("Save Your Zodiac Signs Result ...."),
+                                    QFileDialog::AcceptSave, QFileDialog::AnyFile, saveFilter);
     if (path.isEmpty())
         return;
 
@@ -114,12 +117,8 @@ void SaveReading(QWidget* parent, const Reading& reading) {
 }
 
 std::optional<SavedReading> OpenReading(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Select the source file"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(openFilter);
-    dialog.setDefaultSuffix(suffix);
-    const QString path = ChosenFile(dialog);
+    const QString path = AskForFile(parent, QStringLiteral("Select the source file"),
+                                    QFileDialog::AcceptOpen, QFileDialog::ExistingFile, openFilter);
     if (path.isEmpty())
         return std::nullopt;
 
