@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/EndApplication.h"
 #include "app/SingleInstance.h"
 #include "app/UpdateReminder.h"
 #include "app/WindowFlow.h"
@@ -7,12 +8,6 @@
 #include "ui/common/MessageBoxes.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QWidget>
-
-namespace {
-bool ending = false;
-} // namespace
 
 bool StartApplication() {
     // Held until the process ends.
@@ -29,21 +24,4 @@ bool StartApplication() {
     auto* flow = new WindowFlow(TheReading(), qApp);
     flow->ShowEntryWindow();
     return true;
-}
-
-void EndApplication() {
-    if (ending)
-        return;
-    ending = true;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QPointer<QWidget> window : windows) {
-        if (window)
-            window->close();
-    }
-    QCoreApplication::exit(0);
-    ending = false;
-}
-
-bool ApplicationEnding() {
-    return ending;
 }

@@ -1,6 +1,6 @@
 #include "app/SupportWindow.h"
 
-#include "app/Application.h"
+#include "app/EndApplication.h"
 #include "core/TrimSpaces.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HandCursor.h"

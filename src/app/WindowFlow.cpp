@@ -1,7 +1,7 @@
 #include "app/WindowFlow.h"
 
 #include "app/AboutBox.h"
-#include "app/Application.h"
+#include "app/EndApplication.h"
 #include "app/SupportWindow.h"
 #include "report/ReportWindow.h"
 #include "ui/details/SignDetailsWindow.h"

@@ -1,26 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "report/ReadingFileCodec.h"
 
 #include <optional>
 
-class QIODevice;
 class QWidget;
 struct Reading;
-
-// The five inputs a reading file keeps, decoded.
-struct SavedReading {
-    QString name;
-    QString sex;
-    QString month;
-    QString day;
-    QString year;
-};
-
-// The reading file's own reversible field encoding: one character for one. It adds no line
-// break of its own: a text without CR and LF encodes to a text without them.
-QString EncodeText(const QString& text);
-QString DecodeText(const QString& text);
 
 // Asks for a place and saves the reading's five inputs there; an error box says why when it
 // cannot. Cancel does nothing.

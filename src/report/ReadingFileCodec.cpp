@@ -1,6 +1,6 @@
 #include "report/ReadingFileCodec.h"
 
-#include "report/ReadingFile.h"
+#include "report/FieldEncoding.h"
 #include "report/Windows1252.h"
 
 #include <QIODevice>

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 class QIODevice;
-struct SavedReading;
+
+// The five inputs a reading file keeps, decoded.
+struct SavedReading {
+    QString name;
+    QString sex;
+    QString month;
+    QString day;
+    QString year;
+};
 
 // The reading file format: five lines (name, sex, month, day, year), each field through
 // EncodeText, in Windows-1252, each line ended by CR LF. Nothing before, between or after.

@@ -1,5 +1,6 @@
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
+#include "report/FieldEncoding.h"
 #include "report/ReadingFile.h"
 #include "report/ReadingFileCodec.h"
 #include "report/Windows1252.h"
