@@ -88,23 +88,29 @@ void SaveReading(QWidget* parent, const Reading& reading) {
         ShowSaveFailure(parent, path, file.errorString());
 }
 
-std::optional<SavedReading> OpenReading(QWidget* parent) {
-    const QString path = AskForFile(parent, QStringLiteral("Select the source file"),
-                                    QFileDialog::AcceptOpen, QFileDialog::ExistingFile, openFilter);
-    if (path.isEmpty())
-        return std::nullopt;
+QString AskForReadingFile(QWidget* parent) {
+    return AskForFile(parent, QStringLiteral("Select the source file"), QFileDialog::AcceptOpen,
+                      QFileDialog::ExistingFile, openFilter);
+}
 
-    // Only the last three characters count, case and all: "reading.xzod" passes, "READING.ZOD"
-    // does not.
-    if (!path.endsWith(suffix, Qt::CaseSensitive)) {
+std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
+                                        qsizetype longestName) {
+    const auto refuse = [parent] {
         ShowError(parent, QStringLiteral("Please Check The File."));
         return std::nullopt;
-    }
+    };
+    // Only the last three characters count, case and all: "reading.xzod" passes, "READING.ZOD"
+    // does not.
+    if (!path.endsWith(suffix, Qt::CaseSensitive))
+        return refuse();
 
     // Whatever cannot be read counts as empty. Only regular files are opened: opening a pipe
     // would wait for a writer forever.
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return SavedReading{};
-    return ReadReadingFile(file);
+    SavedReading saved = ReadReadingFile(file);
+    if (saved.name.size() > longestName)
+        return refuse();
+    return saved;
 }

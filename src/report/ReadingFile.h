@@ -11,6 +11,11 @@ struct Reading;
 // cannot. Cancel does nothing.
 void SaveReading(QWidget* parent, const Reading& reading);
 
-// Asks for a reading file and reads it. Nothing when the dialog is cancelled or the file is
-// refused (after "Please Check The File.").
-std::optional<SavedReading> OpenReading(QWidget* parent);
+// Asks for a reading file to open; empty when the dialog is cancelled.
+QString AskForReadingFile(QWidget* parent);
+
+// Reads the reading file at path, as Open does once a file is chosen. A path that does not end
+// in "zod", or a name longer than longestName characters (a box of the entry window could not
+// hold it, so no Save made the file), is refused after "Please Check The File.".
+std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
+                                        qsizetype longestName);

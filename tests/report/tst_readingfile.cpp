@@ -8,6 +8,7 @@
 #include "support/ProgramWindows.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,14 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Open as the entry window's button does it, with the name box's limit.
+std::optional<SavedReading> OpenReading(QWidget* parent) {
+    const QString path = AskForReadingFile(parent);
+    if (path.isEmpty())
+        return std::nullopt;
+    return LoadReading(parent, path, QLineEdit().maxLength());
+}
+
 // One field as the file stores it: encoded, in Windows-1252.
 QByteArray Stored(const QString& field) {
     return ToWindows1252(EncodeText(field)).value_or("(cannot be stored)");
@@ -140,8 +149,10 @@ private slots:
 
     void openChecksTheEnding_data();
     void openChecksTheEnding();
-    void openReadsFirstFiveLines_data();
-    void openReadsFirstFiveLines();
+    void readsFirstFiveLines_data();
+    void readsFirstFiveLines();
+    void openRefusesOverlongName_data();
+    void openRefusesOverlongName();
     void openPipeGivesEmptyFields();
     void openCancelled();
 
@@ -438,7 +449,7 @@ void ReadingFileTest::openChecksTheEnding() {
     }
 }
 
-void ReadingFileTest::openReadsFirstFiveLines_data() {
+void ReadingFileTest::readsFirstFiveLines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("fields");
     const QByteArray crlf("\r\n");
@@ -475,19 +486,45 @@ void ReadingFileTest::openReadsFirstFiveLines_data() {
         << QStringList{x.repeated(64 * 1024 - 1), "Male", "", "", ""};
 }
 
-void ReadingFileTest::openReadsFirstFiveLines() {
+void ReadingFileTest::readsFirstFiveLines() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, fields);
-    const QString path = Path("reading.zod");
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(Fields(ReadReadingFile(file)), fields);
+}
+
+void ReadingFileTest::openRefusesOverlongName_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray rest = annBytes.sliced(annBytes.indexOf('\n') + 1);
+    QTest::newRow("as long as the name box holds")
+        << QByteArray(32767, 'x') + "\r\n" + rest << true;
+    QTest::newRow("one character more") << QByteArray(32768, 'x') + "\r\n" + rest << false;
+    QTest::newRow("10 MiB without a line break") << QByteArray(10 * 1024 * 1024, 'x') << false;
+}
+
+// A name the entry window could not hold whole was never saved by it: refused, never cut.
+void ReadingFileTest::openRefusesOverlongName() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    const QString path = Path("long.zod");
     WriteBytes(path, bytes);
 
     ModalDriver driver;
+    Reading reading;
+    WindowFlow flow(reading);
+    flow.ShowEntryWindow();
+    QWidget* entry = ProgramWindow("frmMain");
+    QVERIFY(entry);
     driver.chooseFile(path);
-    const std::optional<SavedReading> opened = OpenReading(nullptr);
+    driver.answerMessageBox(QMessageBox::Ok);
+    QTest::mouseClick(entry->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(driver.messageTexts(), QStringList());
-    QVERIFY(opened);
-    QCOMPARE(Fields(*opened), fields);
+    QCOMPARE(driver.messageTexts(), accepted ? QStringList() : QStringList{checkTheFile});
+    QCOMPARE(reading.Name, accepted ? DecodeText(QString(32767, u'x')) : QString());
+    QCOMPARE(bool(ProgramWindow("frmSignDetails")), accepted);
 }
 
 void ReadingFileTest::openPipeGivesEmptyFields() {

@@ -249,7 +249,13 @@ void frmMain::cmdProceed_Click() {
 }
 
 void frmMain::cmdOpen_Click() {
-    const auto saved = OpenReading(this);
+    const QString path = AskForReadingFile(this);
+    if (!path.isEmpty())
+        OpenReadingFile(path);
+}
+
+void frmMain::OpenReadingFile(const QString& path) {
+    const auto saved = LoadReading(this, path, txtName->maxLength());
     if (!saved)
         return;
     txtName->setText(saved->name);

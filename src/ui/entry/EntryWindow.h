@@ -25,6 +25,10 @@ public:
     // True when the input may become a reading; otherwise it has said what is wrong.
     bool ValidateEntry();
 
+    // Open with the file already chosen: the same checks, messages and hand-over as the Open
+    // button.
+    void OpenReadingFile(const QString& path);
+
 signals:
     // Proceed has completed the reading; the details window should follow.
     void proceeded();
