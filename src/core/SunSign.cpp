@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -37,8 +38,10 @@ void FindSunSign(Reading& reading) {
     for (const MonthRule& rule : rules) {
         if (reading.Month != QStringView(rule.month))
             continue;
-        bool isNumber = false;
-        const double day = QLocale::system().toDouble(reading.Day, &isNumber);
+        bool converted = false;
+        const double day = QLocale::system().toDouble(reading.Day, &converted);
+        // "nan" and "inf" convert, but they are no day: they count as not a number.
+        const bool isNumber = converted && std::isfinite(day);
         // Two separate tests on purpose: a day such as 19.5 January passes neither.
         if (!isNumber || day >= rule.boundaryDay)
             reading.StarSign = QString::fromUtf16(rule.laterSign);

@@ -110,6 +110,13 @@ void CoreTest::sunSign_data() {
     QTest::newRow("day not a number") << "June"
                                       << "abc"
                                       << "Cancer";
+    // Convert to a number, but not to a day.
+    QTest::newRow("day nan") << "January"
+                             << "nan"
+                             << "Aquarius";
+    QTest::newRow("day -inf") << "January"
+                              << "-inf"
+                              << "Aquarius";
     QTest::newRow("empty day") << "June"
                                << ""
                                << "Cancer";
