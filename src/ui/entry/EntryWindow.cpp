@@ -35,7 +35,8 @@ constexpr OleColor linkTextColor = 0x00004040;
 constexpr OleColor dateCaptionColor = 0x00404040;
 
 constexpr int firstYear = 1900;
-constexpr int lastYear = 2024;
+// A clock that is set wrong must not take away years the list has always offered.
+constexpr int lastYearAtLeast = 2024;
 
 // List positions the date checks look at.
 constexpr int february = 1;
@@ -52,6 +53,7 @@ QLabel* MakeLabel(const QString& objectName, const QString& text, const QRect& r
                   const QFont& font, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(rect);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,7 +97,7 @@ LinkLabel* MakeLink(const QString& objectName, const QString& text, const QRect&
 
 } // namespace
 
-frmMain::frmMain(Reading& reading, QWidget* parent)
+frmMain::frmMain(Reading& reading, QWidget* parent, QDate today)
     : QWidget(parent)
     , m_reading(reading) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,7 +105,7 @@ frmMain::frmMain(Reading& reading, QWidget* parent)
     CreateControls();
     SetUpTabOrder();
     SetUpProgramWindow(this, QStringLiteral("frmMain"), 4980, 3915);
-    Form_Load();
+    Form_Load(today);
     txtName->setFocus();
 }
 
@@ -198,10 +200,11 @@ void frmMain::SetUpTabOrder() {
         QWidget::setTabOrder(order[index - 1], order[index]);
 }
 
-void frmMain::Form_Load() {
+void frmMain::Form_Load(QDate today) {
     for (int day = 1; day <= 31; ++day)
         cboDate->addItem(QString::number(day));
     cboMonth->addItems(MonthNames());
+    const int lastYear = std::max(today.year(), lastYearAtLeast);
     for (int year = firstYear; year <= lastYear; ++year)
         cboYear->addItem(QString::number(year));
     cboDate->setCurrentIndex(0);

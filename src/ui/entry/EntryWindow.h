@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 
 #include <array>
@@ -20,7 +21,9 @@ class frmMain : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmMain(Reading& reading, QWidget* parent = nullptr);
+    // The year list runs up to today's year.
+    explicit frmMain(Reading& reading, QWidget* parent = nullptr,
+                     QDate today = QDate::currentDate());
 
     // True when the input may become a reading; otherwise it has said what is wrong.
     bool ValidateEntry();
@@ -44,7 +47,7 @@ private:
     void CreateControls();
     void CreateDetailsFrame();
     void SetUpTabOrder();
-    void Form_Load();
+    void Form_Load(QDate today);
 
     void cmdProceed_Click();
     void cmdOpen_Click();

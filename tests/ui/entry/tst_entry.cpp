@@ -52,6 +52,7 @@ class EntryTest : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
+    void formLoad_data();
     void formLoad();
     void tabOrder();
     void validateEntry_data();
@@ -63,7 +64,7 @@ private slots:
     void linkLabels();
 
 private:
-    frmMain* ShowEntry(Reading& reading);
+    frmMain* ShowEntry(Reading& reading, QDate today = QDate::currentDate());
 };
 
 void EntryTest::initTestCase() {
@@ -74,23 +75,33 @@ void EntryTest::cleanup() {
     DeleteProgramWindows();
 }
 
-frmMain* EntryTest::ShowEntry(Reading& reading) {
-    auto* window = new frmMain(reading);
+frmMain* EntryTest::ShowEntry(Reading& reading, QDate today) {
+    auto* window = new frmMain(reading, nullptr, today);
     window->show();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("entry window not active");
     return window;
 }
 
+void EntryTest::formLoad_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("lastYear");
+    QTest::newRow("2026") << QDate(2026, 12, 13) << 2026;
+    QTest::newRow("first day of a year") << QDate(2031, 1, 1) << 2031;
+    QTest::newRow("clock before 2024") << QDate(1980, 6, 1) << 2024;
+}
+
 void EntryTest::formLoad() {
+    QFETCH(QDate, today);
+    QFETCH(int, lastYear);
     Reading reading;
-    frmMain* window = ShowEntry(reading);
+    frmMain* window = ShowEntry(reading, today);
 
     QStringList days;
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
     QStringList years;
-    for (int year = 1900; year <= 2024; ++year)
+    for (int year = 1900; year <= lastYear; ++year)
         years << QString::number(year);
     const QStringList months{"January", "February", "March",     "April",   "May",      "June",
                              "July",    "August",   "September", "October", "November", "December"};
