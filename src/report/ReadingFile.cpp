@@ -3,10 +3,10 @@
 #include "core/Reading.h"
 #include "report/ReadingFileCodec.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/PlainFileDialog.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -39,7 +39,7 @@ QString FieldWord(SavedField field) {
 // Asks for one reading file; empty when the dialog is cancelled.
 QString AskForFile(QWidget* parent, const QString& title, QFileDialog::AcceptMode acceptMode,
                    QFileDialog::FileMode fileMode, const QString& filter) {
-    QFileDialog dialog(parent, title);
+    PlainFileDialog dialog(parent, title);
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
     dialog.setNameFilter(filter);
@@ -72,9 +72,11 @@ void SaveReading(QWidget* parent, const Reading& reading) {
         return;
 
     // Written aside and moved into place only when complete: a failure leaves any earlier file
-    // as it was.
+    // as it was. Unbuffered, so that every byte reaches the disk (or fails) before commit():
+    // QSaveFile would otherwise write its buffer inside commit() and move a cut-short file over
+    // the earlier one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ShowSaveFailure(parent, path, file.errorString());
         return;
     }

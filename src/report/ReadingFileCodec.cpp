@@ -89,7 +89,15 @@ bool WriteReadingFile(QIODevice& device, const SavedReading& saved) {
             return false;
         bytes += *line + "\r\n";
     }
-    return device.write(bytes) == bytes.size();
+    // A write may take only part of the bytes, as on a disk that fills up; writing the rest
+    // again makes the device fail and say why.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 step = device.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
 }
 
 SavedReading ReadReadingFile(QIODevice& device) {

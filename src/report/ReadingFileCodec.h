@@ -24,8 +24,8 @@ enum class SavedField { Name, Sex, Month, Day, Year };
 // byte for, or with a CR or LF, which would split the field over two lines.
 std::optional<SavedField> FirstUnsaveableField(const SavedReading& saved);
 
-// Writes the whole file in one go. False, with nothing written, when a field cannot be held;
-// false when the device fails.
+// Writes the whole file. False, with nothing written, when a field cannot be held; false when
+// the device fails to take every byte.
 bool WriteReadingFile(QIODevice& device, const SavedReading& saved);
 
 // Reads the first five lines from the device's current position. A line ends at CR; an LF right
