@@ -34,6 +34,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
                   const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setGeometry(geometry);
     label->setWordWrap(true);

@@ -138,11 +138,13 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
 
     lblNagScreen2Caption = new QLabel(this);
     lblNagScreen2Caption->setObjectName(QStringLiteral("lblNagScreen2Caption"));
+    lblNagScreen2Caption->setTextFormat(Qt::PlainText);
     lblNagScreen2Caption->setFont(MsSansSerif(18));
     lblNagScreen2Caption->setGeometry(TwipsRect(1080, 240, 720, 435));
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
     Label2->setFont(Verdana(9.75, FontStyle::Bold));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -203,6 +205,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
                                            "all the time, so come back often."),
                         Frame6);
     Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setTextFormat(Qt::PlainText);
     Label3->setFont(Verdana(9));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -271,6 +271,10 @@ void SupportTest::referralSendsEachValueEncoded() {
         {"taf6", site + QStringLiteral("/solvane/")},
     };
     QCOMPARE(QUrlQuery(sent).queryItems(QUrl::FullyDecoded), expected);
+    // Decoding leaves "+" alone, but the page reads a bare "+" as a space: it must travel
+    // encoded.
+    QCOMPARE(QUrlQuery(sent).queryItemValue("taf2", QUrl::FullyEncoded),
+             QStringLiteral("zo%C3%AB%2Btag%40ex%C3%A4mple.org"));
 
     // The window stays open with its fields; a second press sends again.
     QVERIFY(m_window->isVisible());

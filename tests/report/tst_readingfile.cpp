@@ -20,7 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -97,6 +101,29 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Lowers the size of the largest file this process may write while it lives, as a disk that
+// fills up would stop a write; a write past it fails with EFBIG instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
 // Open as the entry window's button does it, with the name box's limit.
 std::optional<SavedReading> OpenReading(QWidget* parent) {
     const QString path = AskForReadingFile(parent);
@@ -154,6 +181,7 @@ private slots:
     void openRefusesOverlongName_data();
     void openRefusesOverlongName();
     void openPipeGivesEmptyFields();
+    void openMissingFile();
     void openCancelled();
 
     void saveThenOpenThroughEntryWindow_data();
@@ -217,6 +245,10 @@ void ReadingFileTest::windows1252_data() {
     QTest::newRow("y diaeresis, last of 0x80-0x9F") << QStringLiteral("Ÿ") << QByteArray("\x9F");
     QTest::newRow("quotes and dashes") << QStringLiteral("\u2018\u2019\u201C\u201D\u2013\u2014")
                                        << QByteArray("\x91\x92\x93\x94\x96\x97");
+    QTest::newRow("every defined byte of 0x80-0x9F")
+        << QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
+        << QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93\x94"
+                      "\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F");
     QTest::newRow("undefined bytes as C1 controls")
         << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << QByteArray("\x81\x8D\x8F\x90\x9D");
     QTest::newRow("latin-1 upper half") << QStringLiteral("\u00A0ÿ") << QByteArray("\xA0\xFF");
@@ -343,16 +375,20 @@ void ReadingFileTest::saveRefused() {
 }
 
 void ReadingFileTest::saveOverExistingFile_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("replace") << QMessageBox::Yes << annBytes;
-    QTest::newRow("keep") << QMessageBox::No << QByteArray("An earlier, much longer reading\r\n");
+    const QByteArray earlier("An earlier, much longer reading\r\n");
+    QTest::newRow("replace") << "reading.zod" << QMessageBox::Yes << annBytes;
+    QTest::newRow("keep") << "reading.zod" << QMessageBox::No << earlier;
+    QTest::newRow("markup in the name") << "<b>bold.zod" << QMessageBox::Yes << annBytes;
 }
 
 void ReadingFileTest::saveOverExistingFile() {
+    QFETCH(QString, name);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QByteArray, bytes);
-    const QString path = Path("reading.zod");
+    const QString path = Path(name);
     WriteBytes(path, "An earlier, much longer reading\r\n");
 
     ModalDriver driver;
@@ -363,25 +399,40 @@ void ReadingFileTest::saveOverExistingFile() {
     SaveReading(nullptr, MakeReading(ann));
 
     QCOMPARE(driver.messageBoxes().size(), 1);
-    QVERIFY(driver.messageTexts().constFirst().contains("reading.zod"));
+    const SeenMessageBox& question = driver.messageBoxes().constFirst();
+    QCOMPARE(question.text, name + " already exists.\nDo you want to replace it?");
+    QCOMPARE(question.textFormat, Qt::PlainText);
     QCOMPARE(ReadBytes(path), bytes);
-    QCOMPARE(Entries(), QStringList{"reading.zod"});
+    QCOMPARE(Entries(), QStringList{name});
 }
 
 void ReadingFileTest::saveFailureKeepsEarlierFile_data() {
     QTest::addColumn<QString>("earlier");
     QTest::addColumn<QString>("chosen");
-    // Real failures even for root, which ignores permissions: a folder that is a file, and a name
-    // so long that no temporary file can be made beside it.
+    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<QString>("reason");
+    // Real failures even for root, which ignores permissions: a folder that is a file, a name so
+    // long that no temporary file can be made beside it, and a limit on the size of files, which
+    // stops writing as a full disk does.
     QTest::newRow("parent is a file") << "notafolder"
-                                      << "notafolder/reading.zod";
+                                      << "notafolder/reading.zod" << qint64(-1) << QString();
     const QString longName = QString(246, u'a') + ".zod";
-    QTest::newRow("no room for the temporary name") << longName << longName;
+    QTest::newRow("no room for the temporary name")
+        << longName << longName << qint64(-1) << QString();
+    QTest::newRow("markup in the path") << "<img src=x>"
+                                        << "<img src=x>/reading.zod" << qint64(-1) << QString();
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("not a byte can be written") << "reading.zod"
+                                               << "reading.zod" << qint64(0) << tooLarge;
+    QTest::newRow("cut short after 10 bytes") << "reading.zod"
+                                              << "reading.zod" << qint64(10) << tooLarge;
 }
 
 void ReadingFileTest::saveFailureKeepsEarlierFile() {
     QFETCH(QString, earlier);
     QFETCH(QString, chosen);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(QString, reason);
     const QByteArray earlierBytes("Earlier\r\nMale\r\nJune\r\n9\r\n1999\r\n");
     WriteBytes(Path(earlier), earlierBytes);
 
@@ -389,12 +440,21 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
     driver.chooseFile(Path(chosen));
     driver.answerMessageBox(QMessageBox::Yes); // replace, when asked
     driver.answerMessageBox(QMessageBox::Ok);
-    SaveReading(nullptr, MakeReading(ann));
+    {
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit >= 0)
+            limit.emplace(sizeLimit);
+        SaveReading(nullptr, MakeReading(ann));
+    }
 
     QVERIFY(!driver.messageBoxes().isEmpty());
     const SeenMessageBox& error = driver.messageBoxes().constLast();
-    QVERIFY2(error.text.startsWith("The reading could not be saved to "), qPrintable(error.text));
+    QVERIFY2(error.text.startsWith("The reading could not be saved to " + Path(chosen) + "."),
+             qPrintable(error.text));
+    if (!reason.isEmpty())
+        QVERIFY2(error.text.endsWith("\n\n" + reason), qPrintable(error.text));
     QCOMPARE(error.icon, QMessageBox::Critical);
+    QCOMPARE(error.textFormat, Qt::PlainText);
     QCOMPARE(ReadBytes(Path(earlier)), earlierBytes);
     QCOMPARE(Entries(), QStringList{earlier});
 }
@@ -538,6 +598,24 @@ void ReadingFileTest::openPipeGivesEmptyFields() {
 
     QVERIFY(opened);
     QCOMPARE(Fields(*opened), QStringList({"", "", "", "", ""}));
+}
+
+// A typed name that names no file is said so, in plain text, and the dialog asks again.
+void ReadingFileTest::openMissingFile() {
+    const QString name = QStringLiteral("<b>gone.zod");
+    ModalDriver driver;
+    driver.chooseFile(Path(name));
+    driver.answerMessageBox(QMessageBox::Ok);
+    driver.cancelFileDialog();
+    QVERIFY(!OpenReading(nullptr));
+
+    QCOMPARE(driver.fileDialogsSeen(), 2);
+    QCOMPARE(driver.messageBoxes().size(), 1);
+    const SeenMessageBox& box = driver.messageBoxes().constFirst();
+    QCOMPARE(box.text, name + "\nFile not found.\nPlease verify the correct file name was given.");
+    QCOMPARE(box.title, QStringLiteral("Select the source file"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.textFormat, Qt::PlainText);
 }
 
 void ReadingFileTest::openCancelled() {

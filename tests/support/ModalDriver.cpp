@@ -46,7 +46,7 @@ void ModalDriver::answerActiveModal() {
         m_answers.pop_front();
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        m_seen.append({box->windowTitle(), box->text(), box->icon()});
+        m_seen.append({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
         QAbstractButton* button = box->defaultButton();
         if (answer && std::holds_alternative<QMessageBox::StandardButton>(*answer))
             button = box->button(std::get<QMessageBox::StandardButton>(*answer));

@@ -14,6 +14,7 @@ struct SeenMessageBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 // Answers the real modal dialogs a test provokes, in the order they appear: message boxes are

@@ -11,6 +11,7 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, const QFont
                      QWidget* parent)
     : QLabel(text, parent) {
     setObjectName(objectName);
+    setTextFormat(Qt::PlainText);
     QFont underlined = font;
     underlined.setUnderline(true);
     setFont(underlined);

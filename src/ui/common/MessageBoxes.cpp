@@ -1,30 +1,29 @@
 #include "ui/common/MessageBoxes.h"
 
-#include <QMessageBox>
-
 QString ApplicationTitle() {
     return QStringLiteral("Solvane");
 }
 
-namespace {
-
-QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                 QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, ApplicationTitle(), text, buttons, parent);
+QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                           const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
 
-} // namespace
-
 void ShowInformation(QWidget* parent, const QString& text) {
-    Show(parent, QMessageBox::Information, text, QMessageBox::Ok);
+    ShowMessageBox(parent, QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok);
 }
 
 void ShowError(QWidget* parent, const QString& text) {
-    Show(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+    ShowMessageBox(parent, QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {
-    return Show(parent, QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ShowMessageBox(parent, QMessageBox::Information, ApplicationTitle(), text,
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

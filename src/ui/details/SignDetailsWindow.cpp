@@ -57,6 +57,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
                   const QFont& font, Sizing sizing = Sizing::Auto) {
     auto* label = new QLabel(Displayed(caption), parent);
     label->setObjectName(name);
+    // Names and dates come from the user or a file: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setGeometry(geometry);
     if (sizing == Sizing::Auto)

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/WindowFlow.h"
+#include "core/Proceed.h"
 #include "core/Reading.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
@@ -102,6 +103,8 @@ private slots:
     void formLoad();
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
+    void markupIsShownAsText_data();
+    void markupIsShownAsText();
     void departures_data();
     void departures();
     void printAndAboutAreModal_data();
@@ -253,6 +256,51 @@ void DetailsTest::textsFitTheirLabels() {
     QVERIFY2(caption->contentsRect().contains(needed),
              qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
     QVERIFY(caption->parentWidget()->rect().contains(caption->geometry()));
+}
+
+void DetailsTest::markupIsShownAsText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("bold name") << "<b>Ann</b>"
+                               << "21"
+                               << "lblName"
+                               << "Ms. <b>Ann</b>";
+    QTest::newRow("line break in name") << "A<br>B"
+                                        << "21"
+                                        << "lblName"
+                                        << "Ms. A<br>B";
+    // Rendered, it would make Qt open that file while sizing the label.
+    QTest::newRow("image in name") << "<img src=\"missing.png\">"
+                                   << "21"
+                                   << "lblName"
+                                   << "Ms. <img src=\"missing.png\">";
+    QTest::newRow("markup in a saved day") << "Ann"
+                                           << "<i>21</i>"
+                                           << "lblDOB"
+                                           << "<i>21</i>/March/1980";
+}
+
+// Names and days come from the user or from a file; they are shown as the text they are.
+void DetailsTest::markupIsShownAsText() {
+    QFETCH(QString, name);
+    QFETCH(QString, day);
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    Reading reading;
+    reading.FromSavedReading = true;
+    reading.Day = day;
+    reading.Month = QStringLiteral("March");
+    reading.Year = QStringLiteral("1980");
+    ApplyProceed(reading, {name, false, QStringLiteral("1"), QStringLiteral("January"),
+                           QStringLiteral("1900")});
+    auto* window = new frmSignDetails(reading);
+    const auto* caption = window->findChild<QLabel*>(label);
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), shown);
+    QCOMPARE(caption->textFormat(), Qt::PlainText);
+    QCOMPARE(caption->width(), caption->fontMetrics().size(0, shown).width());
 }
 
 void DetailsTest::departures_data() {
