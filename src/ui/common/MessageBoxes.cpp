@@ -1,29 +1,32 @@
 #include "ui/common/MessageBoxes.h"
 
+#include <QMessageBox>
+
 QString ApplicationTitle() {
     return QStringLiteral("Solvane");
 }
 
-QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon,
-                                           const QString& title, const QString& text,
-                                           QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, title, text, buttons, parent);
+namespace {
+
+QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                 QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, ApplicationTitle(), text, buttons, parent);
+    // Boxes quote names and paths, which must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
 
+} // namespace
+
 void ShowInformation(QWidget* parent, const QString& text) {
-    ShowMessageBox(parent, QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok);
+    Show(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void ShowError(QWidget* parent, const QString& text) {
-    ShowMessageBox(parent, QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    Show(parent, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {
-    return ShowMessageBox(parent, QMessageBox::Information, ApplicationTitle(), text,
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Show(parent, QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }

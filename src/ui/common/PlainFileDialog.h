@@ -2,18 +2,17 @@
 
 #include <QFileDialog>
 
-// A file dialog that asks its own questions about the chosen file (replace it? it does not
-// exist) in plain-text boxes: the file name is the user's and must never be taken for markup,
-// which Qt's own boxes would do. Everything else is QFileDialog's.
+class QChildEvent;
+
+// A file dialog whose own message boxes (replace this file? not found? delete it?) show the
+// file name as plain text: the name is the user's and must never be taken for markup, which
+// Qt's boxes would otherwise do. Everything else is QFileDialog's.
 class PlainFileDialog : public QFileDialog {
     Q_OBJECT
 
 public:
     using QFileDialog::QFileDialog;
 
-public slots:
-    void accept() override;
-
-private:
-    bool ConfirmedReplacing(const QFileInfo& file);
+protected:
+    void childEvent(QChildEvent* event) override;
 };
