@@ -2,11 +2,14 @@
 # make test       the same set-up, then build with warnings as errors and run every test
 # make test-asan  the tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make screenshots  renders every window to docs/screenshots/ without a screen
+# make fuzz       builds the fuzz targets with clang and runs each for FUZZ_RUNS inputs
 
 JOBS ?= $(shell nproc)
+FUZZ_RUNS ?= 500000
+FUZZ_TARGETS = readingfile sunsign
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-asan deps build screenshots clean
+.PHONY: run test test-asan fuzz deps build screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -28,10 +31,21 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(CTEST)
 
+# New inputs the fuzzer finds go to build-fuzz/corpus; the seeds in fuzz/corpus stay as they are.
+fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DSOLVANE_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build build-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	for target in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$target && \
+		build-fuzz/fuzz/fuzz_$$target -runs=$(FUZZ_RUNS) -artifact_prefix=build-fuzz/ \
+			build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
+
 screenshots: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_WERROR=ON
 	cmake --build build-test -j $(JOBS) --target solvane_screenshots
 	QT_QPA_PLATFORM=offscreen ./build-test/tools/screenshots/solvane_screenshots docs/screenshots
 
 clean:
-	rm -rf build build-test build-asan
+	rm -rf build build-test build-asan build-fuzz
