@@ -2,11 +2,12 @@
 # make test       the same set-up, then build with warnings as errors and run every test
 # make test-asan  the tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make screenshots  renders every window to docs/screenshots/ without a screen
+# make package    builds a Debian package of Solvane in build/
 
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-asan deps build screenshots clean
+.PHONY: run test test-asan deps build screenshots package clean
 
 deps:
 	./scripts/install-deps
@@ -32,6 +33,9 @@ screenshots: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_WERROR=ON
 	cmake --build build-test -j $(JOBS) --target solvane_screenshots
 	QT_QPA_PLATFORM=offscreen ./build-test/tools/screenshots/solvane_screenshots docs/screenshots
+
+package: build
+	cmake --build build --target package
 
 clean:
 	rm -rf build build-test build-asan
