@@ -223,9 +223,11 @@ void StartupTest::realProgramRunsOnce() {
                               qPrintable(first->errors()), 30000);
     QVERIFY(QFile::exists(lockPath));
 
-    // The second copy shows its box, ends once it is answered, and never shows a window.
-    {
-        ProgramRun second(home.path());
+    // A second copy, with or without a reading file to open, shows its box, ends once it is
+    // answered, and never shows a window.
+    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
+    for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("ann.zod")}}) {
+        ProgramRun second(home.path(), arguments);
         QVERIFY(second.process().waitForFinished(30000));
         QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
         QVERIFY2(second.process().exitCode() == 0, qPrintable(second.errors()));
