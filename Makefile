@@ -3,13 +3,14 @@
 # make test-asan  the tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make screenshots  renders every window to docs/screenshots/ without a screen
 # make fuzz       builds the fuzz targets with clang and runs each for FUZZ_RUNS inputs
+# make package    builds a Debian package of Solvane in build/
 
 JOBS ?= $(shell nproc)
 FUZZ_RUNS ?= 500000
 FUZZ_TARGETS = readingfile sunsign
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-asan fuzz deps build screenshots clean
+.PHONY: run test test-asan fuzz deps build screenshots package clean
 
 deps:
 	./scripts/install-deps
@@ -46,6 +47,9 @@ screenshots: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_WERROR=ON
 	cmake --build build-test -j $(JOBS) --target solvane_screenshots
 	QT_QPA_PLATFORM=offscreen ./build-test/tools/screenshots/solvane_screenshots docs/screenshots
+
+package: build
+	cmake --build build --target package
 
 clean:
 	rm -rf build build-test build-asan build-fuzz

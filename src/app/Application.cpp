@@ -9,7 +9,7 @@
 
 #include <QApplication>
 
-bool StartApplication() {
+bool StartApplication(const QString& readingFile) {
     // Held until the process ends.
     static SingleInstanceLock lock;
     if (!lock.tryAcquire()) {
@@ -22,6 +22,6 @@ bool StartApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     UpdateReminder();
     auto* flow = new WindowFlow(TheReading(), qApp);
-    flow->ShowEntryWindow();
+    flow->ShowEntryWindow(readingFile);
     return true;
 }

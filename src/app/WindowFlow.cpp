@@ -15,7 +15,8 @@ WindowFlow::WindowFlow(Reading& reading, QObject* parent)
 //   Proceed            -> details window, nothing else
 //   Open               -> details window; its unload showed the support window, hide it again
 //   any other close    -> support window
-void WindowFlow::ShowEntryWindow() {
+//   a file at start    -> Open with that file chosen, as above
+void WindowFlow::ShowEntryWindow(const QString& readingFile) {
     auto* entry = new frmMain(m_reading);
     connect(entry, &frmMain::proceeded, this, &WindowFlow::ShowDetailsWindow);
     connect(entry, &frmMain::unloaded, this, [this](bool proceedPressed) {
@@ -24,6 +25,8 @@ void WindowFlow::ShowEntryWindow() {
     });
     connect(entry, &frmMain::openDone, this, &WindowFlow::HideSupportWindow);
     entry->show();
+    if (!readingFile.isEmpty())
+        entry->OpenReadingFile(readingFile);
 }
 
 // Details window:

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class frmNagScreen2;
 struct Reading;
@@ -14,7 +15,8 @@ class WindowFlow : public QObject {
 public:
     explicit WindowFlow(Reading& reading, QObject* parent = nullptr);
 
-    void ShowEntryWindow();
+    // The entry window; with a reading file, Open on it as if the file had been chosen.
+    void ShowEntryWindow(const QString& readingFile = QString());
 
 private:
     void ShowDetailsWindow();

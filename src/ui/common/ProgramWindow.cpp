@@ -7,7 +7,7 @@
 #include <QWidget>
 
 QString ProgramCaption() {
-    return QStringLiteral("Solvane v2.05");
+    return QStringLiteral("Solvane v" SOLVANE_VERSION);
 }
 
 QIcon ProgramIcon() {

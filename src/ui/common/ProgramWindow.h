@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// "Solvane v2.05": the caption of every window.
+// "Solvane v" followed by the program's version: the caption of every window.
 QString ProgramCaption();
 
 // The program icon, drawn from its vector source at any size asked for.

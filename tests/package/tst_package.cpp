@@ -1,0 +1,148 @@
+#include <QDir>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString version = QStringLiteral(SOLVANE_VERSION);
+const QString desktopEntry =
+    QStringLiteral("usr/share/applications/example.solvane.Solvane.desktop");
+
+struct ToolRun {
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs a program in folder and waits for it; its output, errors included, says why it failed.
+ToolRun RunTool(const QString& folder, const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, program + QStringLiteral(": ") + process.errorString()};
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+
+// The value of one key of a desktop entry, empty when the entry has no such key.
+QString DesktopEntryValue(const QString& path, const QString& key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = key + u'=';
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    }
+    return {};
+}
+
+} // namespace
+
+// The Debian package as a user gets it: unpacked into a scratch folder, its program run, and its
+// desktop entry, metadata and reading-file type checked the way desktops and software centres
+// read them.
+class PackageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void packageCarriesTheVersionAndComputedDependencies();
+    void installedProgramTellsItsVersion();
+    void installedFilesValidate_data();
+    void installedFilesValidate();
+    void readingFilesOpenWithSolvane();
+
+private:
+    QString m_package;
+    QTemporaryDir m_root;
+};
+
+void PackageTest::initTestCase() {
+    const QDir folder(QStringLiteral(SOLVANE_PACKAGE_FOLDER));
+    const QStringList packages =
+        folder.entryList({QStringLiteral("solvane_%1_*.deb").arg(version)}, QDir::Files);
+    QCOMPARE(packages.size(), 1);
+    m_package = folder.filePath(packages.constFirst());
+    QVERIFY(m_root.isValid());
+    const ToolRun unpack = RunTool(m_root.path(), QStringLiteral("dpkg"),
+                                   {QStringLiteral("-x"), m_package, m_root.path()});
+    QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
+}
+
+void PackageTest::packageCarriesTheVersionAndComputedDependencies() {
+    const ToolRun fields = RunTool(m_root.path(), QStringLiteral("dpkg-deb"),
+                                   {QStringLiteral("--field"), m_package, QStringLiteral("Package"),
+                                    QStringLiteral("Version"), QStringLiteral("Depends")});
+    QVERIFY2(fields.exitCode == 0, qPrintable(fields.output));
+    const QStringList lines = fields.output.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), QStringLiteral("Package: solvane"));
+    QCOMPARE(lines.value(1), QStringLiteral("Version: ") + version);
+    // Worked out by dpkg-shlibdeps from the program itself.
+    QVERIFY2(lines.value(2).contains(QStringLiteral("libqt6widgets6 (>=")),
+             qPrintable(lines.value(2)));
+
+    QFile metainfo(
+        m_root.filePath(QStringLiteral("usr/share/metainfo/example.solvane.Solvane.metainfo.xml")));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QVERIFY(metainfo.readAll().contains(
+        QStringLiteral("<release version=\"%1\"").arg(version).toUtf8()));
+}
+
+void PackageTest::installedProgramTellsItsVersion() {
+    const ToolRun run = RunTool(m_root.path(), m_root.filePath(QStringLiteral("usr/bin/solvane")),
+                                {QStringLiteral("--version")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output, QStringLiteral("Solvane %1\n").arg(version));
+}
+
+void PackageTest::installedFilesValidate_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("desktop entry")
+        << QStringLiteral("desktop-file-validate") << QStringList{desktopEntry};
+    // Checks the metadata together with the desktop entry and icons it refers to.
+    QTest::newRow("AppStream metadata")
+        << QStringLiteral("appstreamcli")
+        << QStringList{QStringLiteral("validate-tree"), QStringLiteral("--no-net"),
+                       QStringLiteral(".")};
+}
+
+void PackageTest::installedFilesValidate() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    const ToolRun run = RunTool(m_root.path(), program, arguments);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+}
+
+void PackageTest::readingFilesOpenWithSolvane() {
+    // Only the package's own type database is built and looked at.
+    QTemporaryDir emptyHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(emptyHome.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root.filePath(QStringLiteral("usr/share"))));
+    // It reports a package it cannot read, but always ends with 0.
+    const ToolRun update = RunTool(m_root.path(), QStringLiteral("update-mime-database"),
+                                   {QStringLiteral("usr/share/mime")});
+    QVERIFY2(update.exitCode == 0 && update.output.isEmpty(), qPrintable(update.output));
+    const QMimeDatabase types;
+
+    const QMimeType reading =
+        types.mimeTypeForFile(QStringLiteral("ann.zod"), QMimeDatabase::MatchExtension);
+    QCOMPARE(reading.name(), QStringLiteral("application/x-solvane-reading"));
+    QCOMPARE(reading.comment(), QStringLiteral("Solvane reading"));
+    QCOMPARE(reading.iconName(), QStringLiteral("solvane"));
+    // Solvane refuses an upper-case ".ZOD", so such a file is not offered to it.
+    QVERIFY(types.mimeTypeForFile(QStringLiteral("ANN.ZOD"), QMimeDatabase::MatchExtension) !=
+            reading);
+
+    const QString entry = m_root.filePath(desktopEntry);
+    QCOMPARE(DesktopEntryValue(entry, QStringLiteral("MimeType")), reading.name() + u';');
+    QCOMPARE(DesktopEntryValue(entry, QStringLiteral("Exec")), QStringLiteral("solvane %f"));
+}
+
+QTEST_GUILESS_MAIN(PackageTest)
+#include "tst_package.moc"
