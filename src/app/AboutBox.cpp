@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 
+#include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/ProgramWindow.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr int iconSize = 32;
 // The right edge that the paragraphs, the links and OK share.
 constexpr int rightEdge = 6915;
-
-// Red 0, green 0, blue 255.
-constexpr OleColor linkBlue = 0x00FF0000;
 
 const QString description = QStringLiteral(
     "Solvane is sun sign interpretation software. This program finds out your sun sign and "
@@ -44,7 +42,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 // A link sized to its text with its right edge kept on the shared edge.
 LinkLabel* MakeLink(QWidget* parent, const QString& name, const QString& text, int top) {
     auto* link = new LinkLabel(name, text, Verdana(8.25), parent);
-    SetTextColor(link, linkBlue);
+    SetTextColor(link, DesignedColor::Blue);
     link->adjustSize();
     link->move(Twips(rightEdge) - link->width(), Twips(top));
     return link;

@@ -4,10 +4,10 @@
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReadingFile.h"
+#include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WidgetColors.h"
@@ -30,9 +30,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr OleColor linkTextColor = 0x00004040;
-constexpr OleColor dateCaptionColor = 0x00404040;
 
 constexpr int firstYear = 1900;
 constexpr int lastYear = 2024;
@@ -61,7 +58,7 @@ QLabel* MakeLabel(const QString& objectName, const QString& text, const QRect& r
 QLabel* MakeDateCaption(const QString& objectName, const QString& text, const QRect& rect,
                         QWidget* parent) {
     QLabel* label = MakeLabel(objectName, text, rect, Verdana(8.25, FontStyle::Underlined), parent);
-    SetTextColor(label, dateCaptionColor);
+    SetTextColor(label, DesignedColor::DarkGrey);
     return label;
 }
 
@@ -73,12 +70,7 @@ QComboBox* MakeDateList(const QString& objectName, const QString& accessibleName
     list->setEditable(false);
     list->setGeometry(rect);
     list->setFont(Verdana(8.25, FontStyle::Bold));
-    QPalette palette = list->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        palette.setColor(role, Qt::white);
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        palette.setColor(role, Qt::black);
-    list->setPalette(palette);
+    SetListColors(list, DesignedColor::White, DesignedColor::Black);
     list->setAccessibleName(accessibleName);
     list->setAccessibleDescription(QStringLiteral("Birth Day"));
     return list;
@@ -89,7 +81,7 @@ LinkLabel* MakeLink(const QString& objectName, const QString& text, const QRect&
     auto* label = new LinkLabel(objectName, text, WindowFont(), parent);
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(label, linkTextColor);
+    SetTextColor(label, DesignedColor::DarkOlive);
     return label;
 }
 
