@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 
+#include "ui/common/Accessibility.h"
 #include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
@@ -64,6 +65,7 @@ frmAbout::frmAbout(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
     picIcon = new QLabel(this);
+    MarkAsDecoration(picIcon);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(TwipsRect(60, 60, 480, 480));
     picIcon->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));

@@ -2,6 +2,7 @@
 
 #include "app/EndApplication.h"
 #include "core/TrimSpaces.h"
+#include "ui/common/Accessibility.h"
 #include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HandCursor.h"
@@ -122,6 +123,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     cmdClose->setGeometry(TwipsRect(6000, 2760, 1245, 375));
 
     picNagscreen2Icon = new QLabel(this);
+    MarkAsDecoration(picNagscreen2Icon);
     picNagscreen2Icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
     picNagscreen2Icon->setGeometry(TwipsRect(360, 120, 540, 540));
     picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);

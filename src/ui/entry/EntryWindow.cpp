@@ -4,6 +4,7 @@
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReadingFile.h"
+#include "ui/common/Accessibility.h"
 #include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
@@ -179,13 +180,14 @@ void frmMain::CreateDetailsFrame() {
     ucNADatePicker1 = new ucNADatePicker(fraDetails);
     ucNADatePicker1->setObjectName(QStringLiteral("ucNADatePicker1"));
     ucNADatePicker1->move(TwipsRect(1080, 3360, 3195, 405).topLeft());
+    TakeOutOfTabOrder(ucNADatePicker1);
 }
 
 // Keyboard order of the original layout. The link labels take the keyboard focus here, so they
-// keep their place between the sex options and Open.
+// keep their place between the sex options and Open; the unseen date picker takes none.
 void frmMain::SetUpTabOrder() {
-    QWidget* const order[] = {txtName,         cmdProceed, optSex[0], optSex[1], Label14, Label3,
-                              ucNADatePicker1, cmdOpen,    cboMonth,  cboDate,   cboYear};
+    QWidget* const order[] = {txtName, cmdProceed, optSex[0], optSex[1], Label14,
+                              Label3,  cmdOpen,    cboMonth,  cboDate,   cboYear};
     for (std::size_t index = 1; index < std::size(order); ++index)
         QWidget::setTabOrder(order[index - 1], order[index]);
 }
