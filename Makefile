@@ -1,7 +1,7 @@
 # make run        install what is missing, build and start Solvane
 # make test       the same set-up, then build with warnings as errors and run every test
 # make test-asan  the tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# make screenshots  renders every window to docs/screenshots/ without a screen
+# make screenshots  renders every window to docs/screenshots/ (and dark/) without a screen
 
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
