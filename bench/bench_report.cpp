@@ -3,6 +3,7 @@
 #include "report/ReportComposer.h"
 #include "report/ReportWindow.h"
 
+#include <QColor>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,7 +30,7 @@ void ReportBenchmark::compose() {
     QBENCHMARK {
         QTextDocument document;
         QTextCursor cursor(&document);
-        ComposeReport(cursor, m_reading);
+        ComposeReport(cursor, m_reading, Qt::white);
     }
 }
 

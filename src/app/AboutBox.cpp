@@ -1,5 +1,7 @@
 #include "app/AboutBox.h"
 
+#include "ui/common/Accessibility.h"
+#include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/ProgramWindow.h"
@@ -18,9 +20,6 @@ namespace {
 constexpr int iconSize = 32;
 // The right edge that the paragraphs, the links and OK share.
 constexpr int rightEdge = 6915;
-
-// Red 0, green 0, blue 255.
-constexpr OleColor linkBlue = 0x00FF0000;
 
 const QString description = QStringLiteral(
     "Solvane is sun sign interpretation software. This program finds out your sun sign and "
@@ -45,7 +44,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 // A link sized to its text with its right edge kept on the shared edge.
 LinkLabel* MakeLink(QWidget* parent, const QString& name, const QString& text, int top) {
     auto* link = new LinkLabel(name, text, Verdana(8.25), parent);
-    SetTextColor(link, linkBlue);
+    SetTextColor(link, DesignedColor::Blue);
     link->adjustSize();
     link->move(Twips(rightEdge) - link->width(), Twips(top));
     return link;
@@ -67,6 +66,7 @@ frmAbout::frmAbout(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
     picIcon = new QLabel(this);
+    MarkAsDecoration(picIcon);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(TwipsRect(60, 60, 480, 480));
     picIcon->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));

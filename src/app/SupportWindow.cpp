@@ -2,11 +2,12 @@
 
 #include "app/EndApplication.h"
 #include "core/TrimSpaces.h"
+#include "ui/common/Accessibility.h"
+#include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HandCursor.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WidgetColors.h"
@@ -28,21 +29,11 @@
 
 namespace {
 
-constexpr OleColor White = 0x00FFFFFF;
-constexpr OleColor Navy = 0x00800000;
-constexpr OleColor LinkBlue = 0x00C00000;
-constexpr OleColor Yellow = 0x0000FFFF;
-
 const QString NamePlaceholder = QStringLiteral("Your Name");
 const QString EmailPlaceholder = QStringLiteral("Your Email Address");
 const QString FriendNamePlaceholder = QStringLiteral("Friend's Name");
 const QString FriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
 const QString MessagePlaceholder = QStringLiteral("Your Message");
-
-void SetColours(QWidget* widget, OleColor background, OleColor text) {
-    SetBackgroundColor(widget, ToQColor(background));
-    SetTextColor(widget, text);
-}
 
 QLineEdit* MakeTextBox(const QString& objectName, const QString& text, const QRect& geometry,
                        QWidget* parent) {
@@ -124,7 +115,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     SetUpProgramWindow(this, QStringLiteral("frmNagScreen2"), 11115, 4725);
-    SetColours(this, White, ButtonTextColor);
+    SetColors(this, DesignedColor::White, DesignedColor::SystemButtonText);
 
     // Made first so that it is first in the tab order.
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
@@ -132,6 +123,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     cmdClose->setGeometry(TwipsRect(6000, 2760, 1245, 375));
 
     picNagscreen2Icon = new QLabel(this);
+    MarkAsDecoration(picNagscreen2Icon);
     picNagscreen2Icon->setObjectName(QStringLiteral("picNagscreen2Icon"));
     picNagscreen2Icon->setGeometry(TwipsRect(360, 120, 540, 540));
     picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -149,7 +141,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setGeometry(TwipsRect(120, 840, 6975, 1095));
-    SetColours(Label2, White, ButtonTextColor);
+    SetColors(Label2, DesignedColor::White, DesignedColor::SystemButtonText);
 
     Check1 = new QCheckBox(
         QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"), this);
@@ -157,13 +149,13 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     Check1->setFont(Verdana(9.75, FontStyle::Bold));
     Check1->setCursor(HandCursor());
     Check1->setGeometry(TwipsRect(30, 2040, 7185, 555));
-    SetTextColor(Check1, LinkBlue);
+    SetTextColor(Check1, DesignedColor::MediumBlue);
 
     Frame2 = new QGroupBox(QStringLiteral("Refer A Friend"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFont(Verdana(9.75, FontStyle::Bold));
     Frame2->setGeometry(TwipsRect(120, 3240, 7065, 1455));
-    SetColours(Frame2, Navy, White);
+    SetColors(Frame2, DesignedColor::Navy, DesignedColor::White);
 
     txtName = MakeTextBox(QStringLiteral("txtName"), NamePlaceholder, TwipsRect(85, 360, 3375, 285),
                           Frame2);
@@ -194,7 +186,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     Frame6->setObjectName(QStringLiteral("Frame6"));
     Frame6->setFont(Verdana(9.75, FontStyle::Bold));
     Frame6->setGeometry(TwipsRect(7320, 120, 3735, 4575));
-    SetColours(Frame6, Navy, White);
+    SetColors(Frame6, DesignedColor::Navy, DesignedColor::White);
 
     Label3 = new QLabel(QStringLiteral("At ") + VendorHost() +
                             QStringLiteral(" you will find a whole catalogue of programs for "
@@ -215,7 +207,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
                                 QStringLiteral("Visit Our Software Catalogue Now"),
                                 Verdana(8.25, FontStyle::Bold), Frame6);
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
-    SetTextColor(lblGoToHome, Yellow);
+    SetTextColor(lblGoToHome, DesignedColor::Yellow);
 
     m_placeholders = {{txtName, NamePlaceholder},
                       {txtEmail, EmailPlaceholder},

@@ -1,6 +1,8 @@
 #include "report/LinkDetection.h"
 
 #include "report/WebAddresses.h"
+#include "ui/common/DesignedColors.h"
+#include "ui/common/DocumentColors.h"
 #include "ui/common/HandCursor.h"
 #include "web/WebLauncher.h"
 
@@ -38,13 +40,13 @@ LinkState& State() {
     return state;
 }
 
-// Links look as they do on web pages: underlined, in the palette's link colour.
-void MarkLink(QTextCursor& cursor, const QString& address, const QColor& linkColour) {
+// Links look as they do on web pages: underlined, in the desktop's link colour.
+void MarkLink(QTextCursor& cursor, const QString& address, const QColor& paper) {
     QTextCharFormat link;
     link.setAnchor(true);
     link.setAnchorHref(address);
     link.setFontUnderline(true);
-    link.setForeground(linkColour);
+    SetDesignedForeground(link, DesignedColor::SystemHyperlink, paper);
     cursor.mergeCharFormat(link);
 }
 
@@ -56,7 +58,7 @@ void MarkWebAddresses(QTextDocument* document, int position, int charsAdded) {
     if (state.marking || !state.box)
         return;
     state.marking = true;
-    const QColor linkColour = state.box->palette().color(QPalette::Link);
+    const QColor paper = state.box->palette().color(QPalette::Base);
     const int last = qMin(position + charsAdded, document->characterCount() - 1);
     for (QTextBlock block = document->findBlock(position);
          block.isValid() && block.position() <= last; block = block.next()) {
@@ -66,7 +68,7 @@ void MarkWebAddresses(QTextDocument* document, int position, int charsAdded) {
             cursor.setPosition(block.position() + int(span.start));
             cursor.setPosition(block.position() + int(span.start + span.length),
                                QTextCursor::KeepAnchor);
-            MarkLink(cursor, text.sliced(span.start, span.length), linkColour);
+            MarkLink(cursor, text.sliced(span.start, span.length), paper);
         }
     }
     state.marking = false;

@@ -1,7 +1,11 @@
 #include "report/ReportPrinting.h"
 
+#include "ui/common/DesignedColors.h"
+#include "ui/common/DocumentColors.h"
+
 #include <QPrinter>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 void PrintReport(QTextEdit& box, QPrinter* printer) {
@@ -11,5 +15,11 @@ void PrintReport(QTextEdit& box, QPrinter* printer) {
     if (!printer)
         return;
     printer->setDocName(QStringLiteral("Solvane reading"));
-    box.print(printer);
+    PrintableCopy(*box.document())->print(printer);
+}
+
+std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& report) {
+    std::unique_ptr<QTextDocument> copy(report.clone());
+    FitTextColors(*copy, ToQColor(DesignedColor::Paper));
+    return copy;
 }

@@ -5,9 +5,10 @@
 #include "report/ReadingFile.h"
 #include "report/ReportComposer.h"
 #include "report/ReportPrinting.h"
+#include "ui/common/DesignedColors.h"
+#include "ui/common/DocumentColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
-#include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WidgetColors.h"
@@ -28,13 +29,10 @@
 
 namespace {
 
-constexpr OleColor darkOlive = 0x00004040;
-constexpr OleColor blue = 0x00FF0000;
-
 void SetLabelColours(LinkLabel* label, OleColor text, bool whiteBackground) {
-    SetTextColor(label, text);
     if (whiteBackground)
-        SetBackgroundColor(label, Qt::white);
+        SetBackgroundColor(label, DesignedColor::White);
+    SetTextColor(label, text);
     label->setAlignment(Qt::AlignCenter);
 }
 
@@ -51,14 +49,14 @@ frmSave::frmSave(const Reading& reading, QWidget* parent)
     Label14 = new LinkLabel(QStringLiteral("Label14"), VendorTagline(),
                             Verdana(8.25, FontStyle::Underlined), this);
     Label14->setGeometry(TwipsRect(1747, 0, 4230, 195));
-    SetLabelColours(Label14, darkOlive, true);
+    SetLabelColours(Label14, DesignedColor::DarkOlive, true);
 
     Label3 = new LinkLabel(QStringLiteral("Label3"),
                            QStringLiteral("Click Here To Visit ") + VendorSiteWithoutScheme() +
                                QStringLiteral(" Now"),
                            Verdana(8.25, FontStyle::Underlined), this);
     Label3->setGeometry(TwipsRect(1867, 240, 3990, 195));
-    SetLabelColours(Label3, darkOlive, true);
+    SetLabelColours(Label3, DesignedColor::DarkOlive, true);
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -90,7 +88,7 @@ frmSave::frmSave(const Reading& reading, QWidget* parent)
         Verdana(8.25, FontStyle::BoldUnderlined), this);
     Label13->setGeometry(TwipsRect(30, 7005, 7665, 675));
     Label13->setWordWrap(true);
-    SetLabelColours(Label13, blue, false);
+    SetLabelColours(Label13, DesignedColor::Blue, false);
 
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
@@ -138,7 +136,8 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
 void frmSave::Form_Load() {
     StartLinkDetection(RTB, this);
     QTextCursor cursor(RTB->document());
-    ComposeReport(cursor, m_reading);
+    ComposeReport(cursor, m_reading, RTB->palette().color(QPalette::Base));
+    KeepTextReadable(RTB);
     // The report is read from its first line.
     RTB->moveCursor(QTextCursor::Start);
 }

@@ -1,5 +1,6 @@
 // Renders every window of Solvane, filled with one sample reading, to PNG files without a
-// screen: solvane_screenshots <folder>. Runs under the offscreen platform unless another one is
+// screen: solvane_screenshots <folder> writes them in the desktop's palette to <folder> and in a
+// dark desktop palette to <folder>/dark. Runs under the offscreen platform unless another one is
 // asked for through QT_QPA_PLATFORM.
 
 #include "app/AboutBox.h"
@@ -7,6 +8,7 @@
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReportWindow.h"
+#include "support/DesktopPalettes.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
 
@@ -49,9 +51,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(arguments.at(1));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        QTextStream(stderr) << "cannot create " << folder.path() << Qt::endl;
-        return 1;
+    const QDir darkFolder(folder.filePath(QStringLiteral("dark")));
+    for (const QDir& each : {folder, darkFolder}) {
+        if (!each.mkpath(QStringLiteral("."))) {
+            QTextStream(stderr) << "cannot create " << each.path() << Qt::endl;
+            return 1;
+        }
     }
 
     Reading& reading = TheReading();
@@ -68,5 +73,8 @@ int main(int argc, char* argv[]) {
     bool allSaved = true;
     for (const WindowFactory& make : windows)
         allSaved = Render(make, folder) && allSaved;
+    QApplication::setPalette(DarkPalette());
+    for (const WindowFactory& make : windows)
+        allSaved = Render(make, darkFolder) && allSaved;
     return allSaved ? 0 : 1;
 }

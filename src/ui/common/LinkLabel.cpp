@@ -53,5 +53,7 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     QStylePainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
+    // A label whose box runs past its window's edge still shows its whole focus frame.
+    option.rect &= visibleRegion().boundingRect();
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

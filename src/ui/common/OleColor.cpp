@@ -1,12 +1,9 @@
 #include "ui/common/OleColor.h"
 
 #include <QGuiApplication>
-#include <QPalette>
 
-namespace {
-
-QPalette::ColorRole RoleOfSystemColor(quint32 index) {
-    switch (index) {
+QPalette::ColorRole SystemColorRole(OleColor value) {
+    switch (value & 0xFFu) {
     case 5: // window background
         return QPalette::Base;
     case 8: // window text
@@ -19,15 +16,15 @@ QPalette::ColorRole RoleOfSystemColor(quint32 index) {
         return QPalette::Button;
     case 18: // button text
         return QPalette::ButtonText;
+    case 26: // hyperlink
+        return QPalette::Link;
     default:
         return QPalette::WindowText;
     }
 }
 
-} // namespace
-
 QColor ToQColor(OleColor value) {
-    if (value & 0x80000000u)
-        return QGuiApplication::palette().color(RoleOfSystemColor(value & 0xFFu));
+    if (IsSystemColor(value))
+        return QGuiApplication::palette().color(SystemColorRole(value));
     return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
 }

@@ -2,9 +2,9 @@
 
 #include "core/MonthNames.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WidgetColors.h"
 
 #include <QComboBox>
-#include <QPalette>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -69,13 +69,8 @@ void ucNADatePicker::Select(QDate date) {
 
 void ucNADatePicker::setForeColor(OleColor color) {
     m_foreColor = color;
-    const QColor text = ToQColor(color);
-    for (QComboBox* list : {cboDate, cboMonth, cboYear}) {
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Text, text);
-        palette.setColor(QPalette::ButtonText, text);
-        list->setPalette(palette);
-    }
+    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+        SetListTextColor(list, color);
 }
 
 void ucNADatePicker::setEnabledFlag(bool enabled) {

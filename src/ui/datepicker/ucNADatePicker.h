@@ -37,7 +37,8 @@ public:
     [[nodiscard]] bool setValue(QDate date);
 
     // The text colour of the three lists, 0x00BBGGRR or a system colour reference; it starts
-    // as the button-text colour.
+    // as the button-text colour. The lists draw it where it reads well on them, else its
+    // readable counterpart of the same hue, and a system colour follows the desktop.
     OleColor ForeColor() const { return m_foreColor; }
     void setForeColor(OleColor color);
 

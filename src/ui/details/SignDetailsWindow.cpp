@@ -2,9 +2,9 @@
 
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
+#include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
-#include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WidgetColors.h"
@@ -26,12 +26,6 @@ namespace {
 
 constexpr int clientWidth = 10110;
 constexpr int clientHeight = 7425;
-
-constexpr OleColor darkOlive = 0x00004040;
-constexpr OleColor navy = 0x00800000;
-constexpr OleColor blue = 0x00FF0000;
-constexpr OleColor white = 0x00FFFFFF;
-constexpr OleColor systemWindow = 0x80000005;
 
 // Centre of lblStarSign as laid out, so that a longer or shorter sign name stays under the
 // picture when the label takes the size of its caption.
@@ -137,8 +131,7 @@ void frmSignDetails::BuildWindow() {
                             Verdana(8.25), client);
     Label14->setGeometry(TwipsRect(0, 30, 9840, 255));
     Label14->setAlignment(Qt::AlignCenter);
-    SetTextColor(Label14, darkOlive);
-    SetBackgroundColor(Label14, ToQColor(white));
+    SetColors(Label14, DesignedColor::White, DesignedColor::DarkOlive);
     connect(Label14, &LinkLabel::clicked, this, &frmSignDetails::Label14_Click);
 
     BuildUserFrame();
@@ -170,13 +163,13 @@ void frmSignDetails::BuildUserFrame() {
     picSign->setAlignment(Qt::AlignCenter);
     picSign->setFocusPolicy(Qt::StrongFocus);
     picSign->setAccessibleName(Label1->text());
-    SetBackgroundColor(picSign, ToQColor(systemWindow));
+    SetBackgroundColor(picSign, DesignedColor::SystemWindow);
     picSign->hide();
 
     lblStarSign = MakeLabel(frame, QStringLiteral("lblStarSign"), QString(),
                             TwipsRect(930, 4890, 1515, 345), Verdana(14.25, FontStyle::Bold));
     lblStarSign->setAlignment(Qt::AlignCenter);
-    SetTextColor(lblStarSign, navy);
+    SetTextColor(lblStarSign, DesignedColor::Navy);
 }
 
 void frmSignDetails::BuildSignFrame() {
@@ -263,8 +256,9 @@ void frmSignDetails::BuildBrandFrame() {
         label->setGeometry(TwipsRect(120, 165, 9795, 495));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        SetTextColor(label, blue);
-        SetBackgroundColor(label, palette().color(QPalette::Window));
+        // Opaque in the window's own colour, whatever the desktop makes that.
+        label->setAutoFillBackground(true);
+        SetTextColor(label, DesignedColor::Blue);
         return label;
     };
     lblFullBrand = makeBrandLabel(QStringLiteral("lblFullBrand"), fullBrandCaption);

@@ -4,10 +4,11 @@
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReadingFile.h"
+#include "ui/common/Accessibility.h"
+#include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/common/OleColor.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WidgetColors.h"
@@ -30,9 +31,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr OleColor linkTextColor = 0x00004040;
-constexpr OleColor dateCaptionColor = 0x00404040;
 
 constexpr int firstYear = 1900;
 // A clock that is set wrong must not take away years the list has always offered.
@@ -63,7 +61,7 @@ QLabel* MakeLabel(const QString& objectName, const QString& text, const QRect& r
 QLabel* MakeDateCaption(const QString& objectName, const QString& text, const QRect& rect,
                         QWidget* parent) {
     QLabel* label = MakeLabel(objectName, text, rect, Verdana(8.25, FontStyle::Underlined), parent);
-    SetTextColor(label, dateCaptionColor);
+    SetTextColor(label, DesignedColor::DarkGrey);
     return label;
 }
 
@@ -75,12 +73,7 @@ QComboBox* MakeDateList(const QString& objectName, const QString& accessibleName
     list->setEditable(false);
     list->setGeometry(rect);
     list->setFont(Verdana(8.25, FontStyle::Bold));
-    QPalette palette = list->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        palette.setColor(role, Qt::white);
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        palette.setColor(role, Qt::black);
-    list->setPalette(palette);
+    SetListColors(list, DesignedColor::White, DesignedColor::Black);
     list->setAccessibleName(accessibleName);
     list->setAccessibleDescription(QStringLiteral("Birth Day"));
     return list;
@@ -91,7 +84,7 @@ LinkLabel* MakeLink(const QString& objectName, const QString& text, const QRect&
     auto* label = new LinkLabel(objectName, text, WindowFont(), parent);
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(label, linkTextColor);
+    SetTextColor(label, DesignedColor::DarkOlive);
     return label;
 }
 
@@ -189,13 +182,14 @@ void frmMain::CreateDetailsFrame() {
     ucNADatePicker1 = new ucNADatePicker(fraDetails);
     ucNADatePicker1->setObjectName(QStringLiteral("ucNADatePicker1"));
     ucNADatePicker1->move(TwipsRect(1080, 3360, 3195, 405).topLeft());
+    TakeOutOfTabOrder(ucNADatePicker1);
 }
 
 // Keyboard order of the original layout. The link labels take the keyboard focus here, so they
-// keep their place between the sex options and Open.
+// keep their place between the sex options and Open; the unseen date picker takes none.
 void frmMain::SetUpTabOrder() {
-    QWidget* const order[] = {txtName,         cmdProceed, optSex[0], optSex[1], Label14, Label3,
-                              ucNADatePicker1, cmdOpen,    cboMonth,  cboDate,   cboYear};
+    QWidget* const order[] = {txtName, cmdProceed, optSex[0], optSex[1], Label14,
+                              Label3,  cmdOpen,    cboMonth,  cboDate,   cboYear};
     for (std::size_t index = 1; index < std::size(order); ++index)
         QWidget::setTabOrder(order[index - 1], order[index]);
 }

@@ -1,6 +1,9 @@
+#include "support/DesktopPalettes.h"
+#include "ui/common/ReadableColor.h"
 #include "ui/common/Twips.h"
 #include "ui/datepicker/ucNADatePicker.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,13 +161,30 @@ void DatePickerTest::enabledFlag() {
         QVERIFY(list->isEnabled());
 }
 
+// The default button-text colour follows the desktop, also when the desktop changes it. Red on
+// the white lists falls short of readable, so they draw the nearest red that is.
 void DatePickerTest::foreColor() {
     ucNADatePicker picker;
     QCOMPARE(picker.ForeColor(), ButtonTextColor);
+    for (const QPalette& desktop : {DarkPalette(), LightPalette()}) {
+        QApplication::setPalette(desktop);
+        // The application hands a new palette to its widgets through the event loop.
+        QCoreApplication::processEvents();
+        for (QComboBox* list : Lists(picker)) {
+            QCOMPARE(list->palette().color(QPalette::ButtonText),
+                     desktop.color(QPalette::ButtonText));
+        }
+    }
+
     picker.setForeColor(0x000000FF);
     QCOMPARE(picker.ForeColor(), OleColor(0x000000FF));
-    for (QComboBox* list : Lists(picker))
-        QCOMPARE(list->palette().color(QPalette::Text), QColor(Qt::red));
+    for (QComboBox* list : Lists(picker)) {
+        const QColor text = list->palette().color(QPalette::Text);
+        QCOMPARE(text.hue(), 0);
+        QCOMPARE(text.saturation(), 255);
+        QVERIFY(text.red() > 200);
+        QVERIFY(ContrastRatio(text, list->palette().color(QPalette::Base)) >= MinimumContrast);
+    }
 }
 
 void DatePickerTest::keepsItsSize_data() {

@@ -134,10 +134,9 @@ void EntryTest::tabOrder() {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window))
             order << widget->objectName();
     }
-    // The unseen date picker's three lists keep their place between the links and Open.
+    // The unseen date picker's lists take no focus; the rest keeps the original order.
     QCOMPARE(order, QStringList({"txtName", "cmdProceed", "optSex(0)", "optSex(1)", "Label14",
-                                 "Label3", "cboDate", "cboMonth", "cboYear", "cmdOpen", "cboMonth",
-                                 "cboDate", "cboYear"}));
+                                 "Label3", "cmdOpen", "cboMonth", "cboDate", "cboYear"}));
 }
 
 void EntryTest::validateEntry_data() {
