@@ -33,11 +33,19 @@ double ContrastRatio(const QColor& first, const QColor& second) {
 QColor ReadableOn(const QColor& designed, const QColor& background) {
     if (ContrastRatio(designed, background) >= MinimumContrast)
         return designed;
-    // Whichever of white and black stands out more always reaches the minimum, so the search
-    // between the designed lightness and that end always ends on a readable colour.
+    // Text designed dark for a light background reads as its light mirror on a dark one, as a
+    // desktop's own dark scheme turns black text white.
     const bool lighten =
         ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background);
-    float unreadable = designed.lightnessF();
+    const float lightness = designed.lightnessF();
+    const float mirrored =
+        lighten ? std::max(lightness, 1.0f - lightness) : std::min(lightness, 1.0f - lightness);
+    const QColor counterpart = WithLightness(designed, mirrored);
+    if (ContrastRatio(counterpart, background) >= MinimumContrast)
+        return counterpart;
+    // Whichever of white and black stands out more always reaches the minimum, so the search
+    // between the mirrored lightness and that end always ends on a readable colour.
+    float unreadable = mirrored;
     float readable = lighten ? 1.0f : 0.0f;
     for (int step = 0; step < 16; ++step) {
         const float middle = (unreadable + readable) / 2;

@@ -9,6 +9,7 @@ inline constexpr double MinimumContrast = 4.5;
 double ContrastRatio(const QColor& first, const QColor& second);
 
 // The designed colour where it reaches the minimum contrast on the background; otherwise its
-// counterpart of the same hue, lightened on a dark background or darkened on a light one just
-// enough to reach it.
+// counterpart of the same hue for the other kind of background: its lightness mirrored (black
+// becomes white, navy a light blue), and lightened or darkened further only where that is still
+// short of the minimum.
 QColor ReadableOn(const QColor& designed, const QColor& background);
