@@ -1,7 +1,8 @@
 // Loaded through QT_QPA_GENERIC_PLUGINS into a program whose start-up is measured, so that the
 // program itself needs no measuring code. Once the first window has been exposed (and painted)
 // and the event loop has had a turn with nothing left to do, it writes
-// "idle <CPU microseconds> <peak resident KiB>" to standard output and quits the program.
+// "idle <CPU microseconds> <peak resident KiB>" to standard output and leaves the event loop,
+// without closing any window, so that the program ends as soon as it can.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ private:
         disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
         QCoreApplication::instance()->removeEventFilter(this);
         ReportUsage();
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     }
 
     bool m_exposed = false;
