@@ -1,9 +1,13 @@
 #include "ui/common/Fonts.h"
+#include "ui/common/HandCursor.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/ProgramWindow.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
+#include <QWidget>
 
 class CommonTest : public QObject {
     Q_OBJECT
@@ -12,6 +16,8 @@ private slots:
     void fontsKeepSizeAndStyle_data();
     void fontsKeepSizeAndStyle();
     void missingFacesBecomeTheDefaultFace();
+    void handIsDrawnOnceAndShownOverLinks();
+    void windowsShareOneIcon();
 };
 
 void CommonTest::fontsKeepSizeAndStyle_data() {
@@ -53,6 +59,35 @@ void CommonTest::missingFacesBecomeTheDefaultFace() {
     const QString missing = QStringLiteral("Solvane Missing Face");
     QVERIFY(!QFontDatabase::hasFamily(missing));
     QCOMPARE(MakeFont(missing, 8.25).family(), QFontInfo(QGuiApplication::font()).family());
+}
+
+void CommonTest::handIsDrawnOnceAndShownOverLinks() {
+    QCOMPARE(HandCursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
+    QCOMPARE(HandCursor().pixmap().size(), QSize(32, 32));
+    QCOMPARE(HandCursor().hotSpot(), QPoint(11, 1));
+
+    QWidget window;
+    window.resize(200, 100);
+    auto* link =
+        new LinkLabel(QStringLiteral("link"), QStringLiteral("Visit"), Verdana(8.25), &window);
+    link->setGeometry(10, 10, 100, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, QPoint(150, 80));
+    QVERIFY(!link->testAttribute(Qt::WA_SetCursor));
+    QTest::mouseMove(link, QPoint(5, 5));
+    QTRY_COMPARE(link->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(link->cursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
+}
+
+void CommonTest::windowsShareOneIcon() {
+    QWidget first;
+    QWidget second;
+    SetUpProgramWindow(&first, QStringLiteral("first"), 1500, 1500);
+    SetUpProgramWindow(&second, QStringLiteral("second"), 1500, 1500);
+    QVERIFY(!first.windowIcon().isNull());
+    QCOMPARE(first.windowIcon().cacheKey(), second.windowIcon().cacheKey());
+    QCOMPARE(first.windowIcon().pixmap(32).cacheKey(), second.windowIcon().pixmap(32).cacheKey());
 }
 
 QTEST_MAIN(CommonTest)
