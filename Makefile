@@ -4,13 +4,14 @@
 # make screenshots  renders every window to docs/screenshots/ (and dark/) without a screen
 # make fuzz       builds the fuzz targets with clang and runs each for FUZZ_RUNS inputs
 # make package    builds a Debian package of Solvane in build/
+# make bench      start-up against a one-label Qt window, then the other benchmarks (Release build)
 
 JOBS ?= $(shell nproc)
 FUZZ_RUNS ?= 500000
 FUZZ_TARGETS = readingfile sunsign
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-asan fuzz deps build screenshots package clean
+.PHONY: run test test-asan fuzz deps build screenshots package bench clean
 
 deps:
 	./scripts/install-deps
@@ -51,5 +52,13 @@ screenshots: deps
 package: build
 	cmake --build build --target package
 
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-bench -j $(JOBS) --target bench_startup bench_core bench_windows bench_report
+	./build-bench/bench/startup/bench_startup
+	./build-bench/bench/bench_core
+	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_windows
+	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_report
+
 clean:
-	rm -rf build build-test build-asan build-fuzz
+	rm -rf build build-test build-asan build-fuzz build-bench

@@ -1,21 +1,26 @@
 #include "core/Proceed.h"
 #include "core/Reading.h"
+#include "report/LinkDetection.h"
 #include "report/ReportComposer.h"
 #include "report/ReportWindow.h"
+#include "support/CpuBenchmark.h"
 
 #include <QColor>
 #include <QTest>
 #include <QTextCursor>
-#include <QTextDocument>
+#include <QTextEdit>
+
+#include <memory>
 
 // Every opening of the report window composes the report afresh, links included.
+// CPU time.
 class ReportBenchmark : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void compose();
-    void openReportWindow();
+    void composeWithLinks();
+    void reportWindow();
 
 private:
     Reading m_reading;
@@ -26,20 +31,30 @@ void ReportBenchmark::initTestCase() {
                              QStringLiteral("July"), QStringLiteral("1980")});
 }
 
-void ReportBenchmark::compose() {
-    QBENCHMARK {
-        QTextDocument document;
-        QTextCursor cursor(&document);
-        ComposeReport(cursor, m_reading, Qt::white);
-    }
+void ReportBenchmark::composeWithLinks() {
+    QTextEdit box;
+    StartLinkDetection(&box, &box);
+    BenchmarkCpuTime({.prepare = [&] { box.clear(); },
+                      .measured =
+                          [&] {
+                              QTextCursor cursor(box.document());
+                              ComposeReport(cursor, m_reading, Qt::white);
+                          }});
+    StopLinkDetection();
 }
 
-void ReportBenchmark::openReportWindow() {
-    QBENCHMARK {
-        frmSave window(m_reading);
-        window.show();
-        QCoreApplication::processEvents();
-    }
+void ReportBenchmark::reportWindow() {
+    std::unique_ptr<frmSave> window;
+    BenchmarkCpuTime({.measured =
+                          [&] {
+                              window = std::make_unique<frmSave>(m_reading);
+                              window->show();
+                              QCoreApplication::processEvents();
+                          },
+                      .cleanUp =
+                          [&] {
+                              window.reset();
+                          }});
 }
 
 QTEST_MAIN(ReportBenchmark)

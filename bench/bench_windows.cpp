@@ -1,12 +1,43 @@
+#include "app/AboutBox.h"
+#include "app/SupportWindow.h"
+#include "app/WindowFlow.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
+#include "support/CpuBenchmark.h"
+#include "support/ProgramWindows.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
-// What the user waits for: the entry window at start-up and the details window after Proceed,
-// each built and shown from nothing.
+#include <memory>
+
+namespace {
+
+// A window built and shown from nothing, up to its first paint.
+template <typename Window, typename... Arguments>
+CpuBenchmarkSteps ShowWindow(Arguments&... arguments) {
+    auto window = std::make_shared<std::unique_ptr<Window>>();
+    return {.measured =
+                [window, &arguments...] {
+                    *window = std::make_unique<Window>(arguments...);
+                    (*window)->show();
+                    QCoreApplication::processEvents();
+                },
+            // Deleted, not closed: a closed window would hand over to the next one.
+            .cleanUp =
+                [window] {
+                    window->reset();
+                }};
+}
+
+} // namespace
+
+// What the user waits for: each window of the program built and shown from nothing, and the
+// step from Proceed on a filled entry window to the shown details window. CPU time.
 class WindowBenchmark : public QObject {
     Q_OBJECT
 
@@ -14,6 +45,9 @@ private slots:
     void initTestCase();
     void entryWindow();
     void detailsWindow();
+    void proceedToDetailsWindow();
+    void supportWindow();
+    void aboutBox();
 
 private:
     Reading m_reading;
@@ -25,19 +59,48 @@ void WindowBenchmark::initTestCase() {
 }
 
 void WindowBenchmark::entryWindow() {
-    QBENCHMARK {
-        frmMain window(m_reading);
-        window.show();
-        QCoreApplication::processEvents();
-    }
+    BenchmarkCpuTime(ShowWindow<frmMain>(m_reading));
 }
 
 void WindowBenchmark::detailsWindow() {
-    QBENCHMARK {
-        frmSignDetails window(m_reading);
-        window.show();
-        QCoreApplication::processEvents();
-    }
+    BenchmarkCpuTime(ShowWindow<frmSignDetails>(m_reading));
+}
+
+void WindowBenchmark::proceedToDetailsWindow() {
+    WindowFlow flow(m_reading);
+    QPushButton* proceed = nullptr;
+    bool detailsShown = true;
+    BenchmarkCpuTime(
+        {.prepare =
+             [&] {
+                 flow.ShowEntryWindow();
+                 QWidget* entry = ProgramWindow(QStringLiteral("frmMain"));
+                 entry->findChild<QLineEdit*>(QStringLiteral("txtName"))
+                     ->setText(QStringLiteral("Ann"));
+                 entry->findChild<QRadioButton*>(QStringLiteral("optSex(1)"))->setChecked(true);
+                 proceed = entry->findChild<QPushButton*>(QStringLiteral("cmdProceed"));
+                 QCoreApplication::processEvents();
+             },
+         .measured =
+             [&] {
+                 QTest::mouseClick(proceed, Qt::LeftButton);
+                 QCoreApplication::processEvents();
+             },
+         .cleanUp =
+             [&] {
+                 const QWidget* details = ProgramWindow(QStringLiteral("frmSignDetails"));
+                 detailsShown = detailsShown && details && details->isVisible();
+                 DeleteProgramWindows();
+             }});
+    QVERIFY(detailsShown);
+}
+
+void WindowBenchmark::supportWindow() {
+    BenchmarkCpuTime(ShowWindow<frmNagScreen2>());
+}
+
+void WindowBenchmark::aboutBox() {
+    BenchmarkCpuTime(ShowWindow<frmAbout>());
 }
 
 QTEST_MAIN(WindowBenchmark)

@@ -4,6 +4,7 @@
 #include "report/ReportWindow.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
@@ -193,7 +194,7 @@ void ReportWindowTest::layout() {
 void ReportWindowTest::reportBox() {
     frmSave window(AriesReading());
     auto* box = window.findChild<QTextEdit*>(QStringLiteral("RTB"));
-    QCOMPARE(box->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(box->font().family(), Verdana(9.75).family());
     QCOMPARE(box->font().pointSizeF(), 9.75);
     QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QStringList tabOrder;

@@ -5,7 +5,8 @@
 
 enum class FontStyle { Regular, Bold, Underlined, BoldUnderlined };
 
-// A font as the layouts name them; where the face is missing, Qt picks a close one.
+// A font as the layouts name them. Where the machine lacks the face, the desktop's default face
+// stands in for it, at the designed size and style.
 QFont MakeFont(const QString& family, qreal pointSize, FontStyle style = FontStyle::Regular);
 QFont Verdana(qreal pointSize, FontStyle style = FontStyle::Regular);
 QFont MsSansSerif(qreal pointSize, FontStyle style = FontStyle::Regular);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
@@ -12,11 +13,17 @@ constexpr int hotSpotY = 1;
 } // namespace
 
 QCursor HandCursor() {
-    QPixmap picture(cursorSize, cursorSize);
-    picture.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/cursors/hand.svg"));
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    painter.end();
+    // Drawn once and shared by every clickable label of every window.
+    const QString cacheKey = QStringLiteral("solvane-hand-cursor");
+    QPixmap picture;
+    if (!QPixmapCache::find(cacheKey, &picture)) {
+        picture = QPixmap(cursorSize, cursorSize);
+        picture.fill(Qt::transparent);
+        QSvgRenderer renderer(QStringLiteral(":/cursors/hand.svg"));
+        QPainter painter(&picture);
+        renderer.render(&painter);
+        painter.end();
+        QPixmapCache::insert(cacheKey, picture);
+    }
     return QCursor(picture, hotSpotX, hotSpotY);
 }

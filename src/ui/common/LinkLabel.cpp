@@ -15,9 +15,15 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, const QFont
     QFont underlined = font;
     underlined.setUnderline(true);
     setFont(underlined);
-    setCursor(HandCursor());
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text);
+}
+
+// The hand is drawn when the pointer first comes over a link, not while the window is built.
+void LinkLabel::enterEvent(QEnterEvent* event) {
+    if (!testAttribute(Qt::WA_SetCursor))
+        setCursor(HandCursor());
+    QLabel::enterEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -11,7 +11,10 @@ QString ProgramCaption() {
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QStringLiteral(":/icons/solvane.svg"));
+    // One icon shared by every window, so that each size of it is drawn once. Never deleted: it
+    // must outlive every window, and its engine comes from a plugin.
+    static const auto* const icon = new QIcon(QStringLiteral(":/icons/solvane.svg"));
+    return *icon;
 }
 
 void SetUpProgramWindow(QWidget* window, const QString& objectName, int clientWidthTwips,

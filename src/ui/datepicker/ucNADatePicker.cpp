@@ -20,6 +20,15 @@ QComboBox* NewList(QWidget* parent, const QString& name, const QString& accessib
     return list;
 }
 
+// Added as one list rather than one entry at a time, which would update the list after each.
+QStringList NumberTexts(int first, int last) {
+    QStringList texts;
+    texts.reserve(last - first + 1);
+    for (int number = first; number <= last; ++number)
+        texts << QString::number(number);
+    return texts;
+}
+
 } // namespace
 
 ucNADatePicker::ucNADatePicker(QWidget* parent, QDate today)
@@ -32,11 +41,9 @@ ucNADatePicker::ucNADatePicker(QWidget* parent, QDate today)
                       TwipsRect(2070, 30, 1095, 315))) {
     setFixedSize(TwipsSize(3195, 400));
 
-    for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
+    cboDate->addItems(NumberTexts(1, 31));
     cboMonth->addItems(MonthNames());
-    for (int year = FirstYear; year <= LastYear; ++year)
-        cboYear->addItem(QString::number(year));
+    cboYear->addItems(NumberTexts(FirstYear, LastYear));
 
     connect(cboDate, &QComboBox::currentIndexChanged, this, &ucNADatePicker::cboDate_Click);
     connect(cboMonth, &QComboBox::currentIndexChanged, this, &ucNADatePicker::cboMonth_Click);

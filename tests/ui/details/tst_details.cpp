@@ -495,6 +495,8 @@ void DetailsTest::signPictures() {
     const QImage image = picture.toImage();
     QVERIFY(qAlpha(image.pixel(image.rect().center())) == 255);
     QVERIFY(qAlpha(image.pixel(0, 0)) == 0);
+    // Drawn once for each size: every later call hands out the same picture.
+    QCOMPARE(SignPicture(number, ratio).cacheKey(), picture.cacheKey());
 }
 
 void DetailsTest::signPicturesDifferAndStopAtTwelve() {
