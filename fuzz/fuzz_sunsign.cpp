@@ -3,7 +3,7 @@
 // written exactly as one of the twelve names.
 
 #include "FuzzChecks.h"
-#include "core/MonthNames.h"
+#include "core/DateListTexts.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "core/SunSign.h"

@@ -27,17 +27,6 @@
 
 #include <memory>
 
-namespace {
-
-void SetLabelColours(LinkLabel* label, OleColor text, bool whiteBackground) {
-    if (whiteBackground)
-        SetBackgroundColor(label, DesignedColor::White);
-    SetTextColor(label, text);
-    label->setAlignment(Qt::AlignCenter);
-}
-
-} // namespace
-
 frmSave::frmSave(const Reading& reading, QWidget* parent)
     : QDialog(parent)
     , m_reading(reading) {
@@ -49,14 +38,16 @@ frmSave::frmSave(const Reading& reading, QWidget* parent)
     Label14 = new LinkLabel(QStringLiteral("Label14"), VendorTagline(),
                             Verdana(8.25, FontStyle::Underlined), this);
     Label14->setGeometry(TwipsRect(1747, 0, 4230, 195));
-    SetLabelColours(Label14, DesignedColor::DarkOlive, true);
+    Label14->setAlignment(Qt::AlignCenter);
+    SetColors(Label14, DesignedColor::White, DesignedColor::DarkOlive);
 
     Label3 = new LinkLabel(QStringLiteral("Label3"),
                            QStringLiteral("Click Here To Visit ") + VendorSiteWithoutScheme() +
                                QStringLiteral(" Now"),
                            Verdana(8.25, FontStyle::Underlined), this);
     Label3->setGeometry(TwipsRect(1867, 240, 3990, 195));
-    SetLabelColours(Label3, DesignedColor::DarkOlive, true);
+    Label3->setAlignment(Qt::AlignCenter);
+    SetColors(Label3, DesignedColor::White, DesignedColor::DarkOlive);
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -88,7 +79,8 @@ frmSave::frmSave(const Reading& reading, QWidget* parent)
         Verdana(8.25, FontStyle::BoldUnderlined), this);
     Label13->setGeometry(TwipsRect(30, 7005, 7665, 675));
     Label13->setWordWrap(true);
-    SetLabelColours(Label13, DesignedColor::Blue, false);
+    Label13->setAlignment(Qt::AlignCenter);
+    SetTextColor(Label13, DesignedColor::Blue);
 
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);

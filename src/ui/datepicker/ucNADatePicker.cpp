@@ -1,6 +1,6 @@
 #include "ui/datepicker/ucNADatePicker.h"
 
-#include "core/MonthNames.h"
+#include "core/DateListTexts.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WidgetColors.h"
 
@@ -18,15 +18,6 @@ QComboBox* NewList(QWidget* parent, const QString& name, const QString& accessib
     list->setAccessibleName(accessibleName);
     list->setGeometry(geometry);
     return list;
-}
-
-// Added as one list rather than one entry at a time, which would update the list after each.
-QStringList NumberTexts(int first, int last) {
-    QStringList texts;
-    texts.reserve(last - first + 1);
-    for (int number = first; number <= last; ++number)
-        texts << QString::number(number);
-    return texts;
 }
 
 } // namespace

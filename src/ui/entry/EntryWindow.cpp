@@ -1,6 +1,6 @@
 #include "ui/entry/EntryWindow.h"
 
-#include "core/MonthNames.h"
+#include "core/DateListTexts.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReadingFile.h"
@@ -195,12 +195,9 @@ void frmMain::SetUpTabOrder() {
 }
 
 void frmMain::Form_Load(QDate today) {
-    for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
+    cboDate->addItems(NumberTexts(1, 31));
     cboMonth->addItems(MonthNames());
-    const int lastYear = std::max(today.year(), lastYearAtLeast);
-    for (int year = firstYear; year <= lastYear; ++year)
-        cboYear->addItem(QString::number(year));
+    cboYear->addItems(NumberTexts(firstYear, std::max(today.year(), lastYearAtLeast)));
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);
     cboYear->setCurrentIndex(0);

@@ -1,4 +1,4 @@
-#include "core/MonthNames.h"
+#include "core/DateListTexts.h"
 
 const QStringList& MonthNames() {
     static const QStringList names{
@@ -7,4 +7,12 @@ const QStringList& MonthNames() {
         QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
         QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
     return names;
+}
+
+QStringList NumberTexts(int first, int last) {
+    QStringList texts;
+    texts.reserve(last - first + 1);
+    for (int number = first; number <= last; ++number)
+        texts << QString::number(number);
+    return texts;
 }
