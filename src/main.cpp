@@ -3,7 +3,14 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+#ifdef SIGXFSZ
+    // A write past the file-size limit then fails like one on a full disk, and Save says so,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     AnswerHelpOrVersion(argc, argv);
     QApplication application(argc, argv);
     const QString readingFile = ReadingFileArgument();

@@ -4,17 +4,24 @@
 #include <QString>
 
 // A per-user lock held for the life of the process, so that a second copy can tell that one
-// already runs. A lock left behind by a copy that crashed is taken over.
+// already runs. A lock left behind by a copy that crashed, or a lock file that holds no lock at
+// all (empty or junk), is taken over.
 class SingleInstanceLock {
 public:
     explicit SingleInstanceLock(const QString& lockFilePath = DefaultLockFilePath());
 
-    // Takes the lock. False only when another living copy holds it; a lock that cannot be
-    // made at all (no runtime folder, no permission) is no sign of another copy.
+    // Takes the lock. False only when another living copy holds it. Where no lock can be made
+    // (no private folder, or one that cannot be written), a warning says that copies are not
+    // counted, and this copy runs.
     bool tryAcquire();
 
+    // The lock in the first private folder of the user's that can be written: the runtime
+    // folder, or else a folder of the program's own in the user's cache. A folder is private when
+    // it belongs to the user and nobody else may write in it; the program's own one is made so.
+    // Empty when there is none.
     static QString DefaultLockFilePath();
 
 private:
     QLockFile m_lock;
+    QString m_path;
 };

@@ -2,6 +2,7 @@
 
 #include "report/FieldEncoding.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/SettingsLock.h"
 #include "web/PageKey.h"
 #include "web/WebLauncher.h"
 
@@ -26,8 +27,11 @@ void UpdateReminder(QDate today) {
     store.beginGroup(QStringLiteral("Settings"));
     const QString key = EncodeText(QStringLiteral("Duration"));
     const QString stored = DecodeText(store.value(key).toString());
+    // A store whose lock cannot be had is skipped, as a read-only one is: the offer may then
+    // come again at a later start.
     if (stored.isEmpty()) {
-        store.setValue(key, EncodeText(DayText(today)));
+        if (SettingsLockFree(store.fileName()))
+            store.setValue(key, EncodeText(DayText(today)));
         return;
     }
     const QDate last = QDate::fromString(stored, Qt::ISODate);
@@ -40,7 +44,8 @@ void UpdateReminder(QDate today) {
     const bool check = AskYesNo(nullptr, QStringLiteral("There maybe an update to this software "
                                                         "available\rDo you want to check for an "
                                                         "update?"));
-    store.setValue(key, EncodeText(DayText(today)));
+    if (SettingsLockFree(store.fileName()))
+        store.setValue(key, EncodeText(DayText(today)));
     if (check)
         OpenVendorPage(PageKey::DownloadWebPage);
 }

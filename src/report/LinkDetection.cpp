@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int neverLinkedProperty = QTextFormat::UserProperty + 1;
+
 class LinkEventFilter : public QObject {
 public:
     using QObject::QObject;
@@ -50,6 +52,20 @@ void MarkLink(QTextCursor& cursor, const QString& address, const QColor& paper) 
     cursor.mergeCharFormat(link);
 }
 
+// The paragraph's text with every piece that must never be linked blanked out, so that an
+// address can neither lie in such a piece nor reach into one.
+QString WithoutNeverLinkedText(const QTextBlock& block) {
+    QString text = block.text();
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+        const QTextFragment fragment = piece.fragment();
+        if (fragment.charFormat().boolProperty(neverLinkedProperty)) {
+            const int start = fragment.position() - block.position();
+            text.replace(start, fragment.length(), QString(fragment.length(), u' '));
+        }
+    }
+    return text;
+}
+
 // Marks are only ever added. The box is read-only, so its text changes only by the report's
 // insertions, which never split an address; an insertion that lengthens one is marked anew
 // over its whole length because each touched paragraph is read again in full.
@@ -63,7 +79,7 @@ void MarkWebAddresses(QTextDocument* document, int position, int charsAdded) {
     for (QTextBlock block = document->findBlock(position);
          block.isValid() && block.position() <= last; block = block.next()) {
         const QString text = block.text();
-        for (const TextSpan& span : FindWebAddresses(text)) {
+        for (const TextSpan& span : FindWebAddresses(WithoutNeverLinkedText(block))) {
             QTextCursor cursor(document);
             cursor.setPosition(block.position() + int(span.start));
             cursor.setPosition(block.position() + int(span.start + span.length),
@@ -95,6 +111,10 @@ void StartLinkDetection(QTextEdit* box, QWidget* window) {
                      [document = box->document()](int position, int, int charsAdded) {
                          MarkWebAddresses(document, position, charsAdded);
                      });
+}
+
+void MarkNeverLinked(QTextCharFormat& format) {
+    format.setProperty(neverLinkedProperty, true);
 }
 
 void StopLinkDetection() {

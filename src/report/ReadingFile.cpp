@@ -4,10 +4,13 @@
 #include "report/ReadingFileCodec.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PlainFileDialog.h"
+#include "ui/common/SettingsLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSaveFile>
 
 namespace {
@@ -19,6 +22,47 @@ namespace {
 const QString saveFilter = QStringLiteral("Rich Text Format (*.zod)");
 const QString openFilter = QStringLiteral("Solvane (*.zod)");
 const QString suffix = QStringLiteral("zod");
+const QString dotSuffix = QStringLiteral(".zod");
+
+// Open takes only names ending in "zod", so every saved name ends in exactly ".zod".
+QString WithReadingSuffix(const QString& path) {
+    return path.endsWith(dotSuffix, Qt::CaseSensitive) ? path : path + dotSuffix;
+}
+
+// The dialog asks before replacing the file it was given; where the name still gets ".zod"
+// added, the file it asks about is not the one written, so this asks about that one instead.
+class ReadingFileDialog : public PlainFileDialog {
+public:
+    using PlainFileDialog::PlainFileDialog;
+
+    void accept() override {
+        const QString typed = selectedFiles().value(0);
+        const QString written = WithReadingSuffix(typed);
+        if (acceptMode() != QFileDialog::AcceptSave || typed.isEmpty() || written == typed ||
+            QFileInfo(typed).isDir()) {
+            PlainFileDialog::accept();
+            return;
+        }
+        if (QFileInfo::exists(written) && !ConfirmReplace(written))
+            return;
+        setOption(QFileDialog::DontConfirmOverwrite, true);
+        PlainFileDialog::accept();
+        setOption(QFileDialog::DontConfirmOverwrite, false);
+    }
+
+private:
+    // Worded, titled and answered as the dialog's own question.
+    bool ConfirmReplace(const QString& path) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QCoreApplication::translate(
+                            "QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                            .arg(QFileInfo(path).fileName()),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec() == QMessageBox::Yes;
+    }
+};
 
 QString FieldWord(SavedField field) {
     switch (field) {
@@ -39,14 +83,24 @@ QString FieldWord(SavedField field) {
 // Asks for one reading file; empty when the dialog is cancelled.
 QString AskForFile(QWidget* parent, const QString& title, QFileDialog::AcceptMode acceptMode,
                    QFileDialog::FileMode fileMode, const QString& filter) {
-    PlainFileDialog dialog(parent, title);
+    // Outlives the dialog, which writes Qt's settings as it is destroyed.
+    QtSettingsDiversion settings;
+    ReadingFileDialog dialog(parent, title);
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    settings.DivertIfLocked();
+    if (!chosen)
         return {};
-    return dialog.selectedFiles().value(0);
+    const QString path = dialog.selectedFiles().value(0);
+    return acceptMode == QFileDialog::AcceptSave ? WithReadingSuffix(path) : path;
+}
+
+void ShowOpenFailure(QWidget* parent, const QString& path, const QString& reason) {
+    ShowError(parent, QStringLiteral("The reading could not be opened from %1.\n\n%2")
+                          .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void ShowSaveFailure(QWidget* parent, const QString& path, const QString& reason) {
@@ -106,11 +160,22 @@ std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
     if (!path.endsWith(suffix, Qt::CaseSensitive))
         return refuse();
 
-    // Whatever cannot be read counts as empty. Only regular files are opened: opening a pipe
-    // would wait for a writer forever.
+    // Only regular files are opened: opening a pipe would wait for a writer forever. A file that
+    // cannot be read changes nothing.
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        ShowOpenFailure(parent, path, QStringLiteral("It is a folder, not a file."));
+        return std::nullopt;
+    }
+    if (info.exists() && !info.isFile()) {
+        ShowOpenFailure(parent, path, QStringLiteral("It is not a regular file."));
+        return std::nullopt;
+    }
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return SavedReading{};
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowOpenFailure(parent, path, file.errorString());
+        return std::nullopt;
+    }
     SavedReading saved = ReadReadingFile(file);
     if (saved.name.size() > longestName)
         return refuse();

@@ -35,6 +35,9 @@
 
 namespace {
 
+// Text reads well from this contrast ratio on (WCAG 2, level AA for body text).
+constexpr double readableContrast = 4.5;
+
 const QString messageBox = QStringLiteral("message box");
 const QStringList windows{QStringLiteral("frmMain"),       QStringLiteral("frmSignDetails"),
                           QStringLiteral("frmSave"),       QStringLiteral("frmAbout"),
@@ -228,7 +231,7 @@ void CheckEveryTextReadable(QWidget* window) {
     QVERIFY(!texts.isEmpty());
     for (const PaintedText& painted : texts) {
         const double contrast = ContrastRatio(painted.text, painted.under);
-        QVERIFY2(contrast >= MinimumContrast,
+        QVERIFY2(contrast >= readableContrast,
                  qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
                                 .arg(painted.what, painted.text.name(), painted.under.name())
                                 .arg(contrast, 0, 'f', 2)));

@@ -6,11 +6,14 @@
 #include "support/UrlRecorder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -18,7 +21,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,7 +66,8 @@ enum class Platform { Offscreen, None };
 class ProgramRun {
 public:
     explicit ProgramRun(const QString& home, const QStringList& arguments = {},
-                        Platform platform = Platform::Offscreen) {
+                        Platform platform = Platform::Offscreen,
+                        const std::function<void()>& inChild = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (platform == Platform::Offscreen) {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -73,6 +83,8 @@ public:
                            QStringLiteral("solvaneboxanswerer"));
         m_process.setProcessEnvironment(environment);
         m_process.setWorkingDirectory(home);
+        if (inChild)
+            m_process.setChildProcessModifier(inChild);
         m_process.start(QStringLiteral(SOLVANE_EXECUTABLE), arguments);
     }
 
@@ -96,6 +108,23 @@ private:
     QString m_output;
 };
 
+// Run in the started copy before the program: no file it writes may grow past zero bytes, as
+// on a full disk.
+void NothingMoreFits() {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Makes folder, owned by uid and with permissions mode.
+void MakeFolder(const QString& folder, uid_t uid, mode_t mode) {
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray name = QFile::encodeName(folder);
+    QCOMPARE(::chown(name.constData(), uid, gid_t(-1)), 0);
+    QCOMPARE(::chmod(name.constData(), mode), 0);
+}
+
 constexpr int stillRunning = -1;
 // What the box answerer reports once the entry window shows.
 const QString entryShown = QStringLiteral("window frmMain");
@@ -112,6 +141,12 @@ private slots:
     void secondHolderIsRefused();
     void staleLockIsTakenOver();
     void unusableLockFolderIsNoOtherCopy();
+    void leftLockFileIsTakenOver_data();
+    void leftLockFileIsTakenOver();
+    void lockOnlyInPrivateFolder_data();
+    void lockOnlyInPrivateFolder();
+    void stuckSettingsNeverStopTheStart_data();
+    void stuckSettingsNeverStopTheStart();
     void startWithReadingFileShowsItsDetails();
     void startShowsEntryAndSupportWindowEndsIt();
     void realProgramRunsOnce();
@@ -155,10 +190,163 @@ void StartupTest::staleLockIsTakenOver() {
     QCOMPARE(LockOwner(path), QCoreApplication::applicationPid());
 }
 
+// Said, never silent: the copy runs, and a warning tells that copies are not counted.
 void StartupTest::unusableLockFolderIsNoOtherCopy() {
     QTemporaryDir folder;
     SingleInstanceLock lock(folder.filePath(QStringLiteral("missing/solvane.lock")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("second copy .* not be noticed")));
     QVERIFY(lock.tryAcquire());
+    SingleInstanceLock nowhere{QString()};
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("second copy .* not be noticed")));
+    QVERIFY(nowhere.tryAcquire());
+}
+
+void StartupTest::leftLockFileIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("junk") << QByteArray("not a lock\n");
+    QTest::newRow("binary") << QByteArray("\x00\xFF\x01", 3);
+    QTest::newRow("process number zero") << QByteArray("0\nsolvane\n");
+    QTest::newRow("dead process") << QByteArray::number(DeadProcessId()) + "\nsolvane\n" +
+                                         QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+// A lock file that no living copy holds is taken over, whatever it holds.
+void StartupTest::leftLockFileIsTakenOver() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("solvane.lock"));
+    QFile left(path);
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.write(content);
+    left.close();
+
+    SingleInstanceLock lock(path);
+    QVERIFY(lock.tryAcquire());
+    QCOMPARE(LockOwner(path), QCoreApplication::applicationPid());
+    SingleInstanceLock second(path);
+    QVERIFY(!second.tryAcquire());
+}
+
+void StartupTest::lockOnlyInPrivateFolder_data() {
+    // Where the runtime folder variable points, relative to a fresh home; empty: unset.
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<uid_t>("runtimeOwner");
+    QTest::addColumn<int>("runtimeMode");
+    // The owner and permissions of the user's cache folder of the program, made beforehand;
+    // a mode of 0: not made.
+    QTest::addColumn<uid_t>("cacheOwner");
+    QTest::addColumn<int>("cacheMode");
+    // "runtime", "cache" or "none": where the lock is.
+    QTest::addColumn<QString>("expected");
+
+    const uid_t me = ::geteuid();
+    const uid_t other = me == 65534 ? 65533 : 65534;
+    QTest::newRow("private runtime folder") << "run" << me << 0700 << me << 0 << "runtime";
+    QTest::newRow("runtime folder of another user") << "run" << other << 0700 << me << 0 << "cache";
+    QTest::newRow("runtime folder everybody may write")
+        << "run" << me << 0777 << me << 0 << "cache";
+    QTest::newRow("runtime folder the group may write")
+        << "run" << me << 0770 << me << 0 << "cache";
+    QTest::newRow("no runtime folder") << "" << me << 0 << me << 0 << "cache";
+    QTest::newRow("own cache folder kept") << "" << me << 0 << me << 0700 << "cache";
+    QTest::newRow("cache folder of another user") << "" << me << 0 << other << 0700 << "none";
+    QTest::newRow("cache folder everybody may write") << "" << me << 0 << me << 0777 << "none";
+}
+
+// The lock lies only where no other user can put, remove or replace it.
+void StartupTest::lockOnlyInPrivateFolder() {
+    QFETCH(QString, runtime);
+    QFETCH(uid_t, runtimeOwner);
+    QFETCH(int, runtimeMode);
+    QFETCH(uid_t, cacheOwner);
+    QFETCH(int, cacheMode);
+    QFETCH(QString, expected);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("TMPDIR", savedTemp);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    // Without the variable, Qt makes a runtime folder in the temporary folder; in a temporary
+    // folder that is a file, none can be made.
+    const QString notAFolder = home.filePath(QStringLiteral("file"));
+    QFile blocker(notAFolder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    const QString runtimeFolder = home.filePath(runtime);
+    if (runtime.isEmpty()) {
+        qunsetenv("XDG_RUNTIME_DIR");
+    } else {
+        MakeFolder(runtimeFolder, runtimeOwner, mode_t(runtimeMode));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
+    }
+    const QString cacheFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u'/' +
+        QCoreApplication::applicationName();
+    QVERIFY(cacheFolder.startsWith(home.path()));
+    if (cacheMode != 0)
+        MakeFolder(cacheFolder, cacheOwner, mode_t(cacheMode));
+
+    const QString lockName = QCoreApplication::applicationName() + QStringLiteral(".lock");
+    const QString path = SingleInstanceLock::DefaultLockFilePath();
+    if (expected == QLatin1String("runtime")) {
+        QCOMPARE(path, runtimeFolder + u'/' + lockName);
+    } else if (expected == QLatin1String("cache")) {
+        QCOMPARE(path, cacheFolder + u'/' + lockName);
+        QFileInfo cache(cacheFolder);
+        QCOMPARE(cache.ownerId(), ::geteuid());
+        QCOMPARE(cache.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+    } else {
+        QCOMPARE(path, QString());
+    }
+    if (!path.isEmpty()) {
+        SingleInstanceLock lock(path);
+        QVERIFY(lock.tryAcquire());
+        QVERIFY(QFile::exists(path));
+    }
+}
+
+void StartupTest::stuckSettingsNeverStopTheStart_data() {
+    // What lies beside the settings file before the start; empty: nothing.
+    QTest::addColumn<QByteArray>("settingsLock");
+    QTest::newRow("full folder") << QByteArray();
+    QTest::newRow("full folder, lock of a killed copy")
+        << QByteArray::number(DeadProcessId()) + "\nsolvane\n" +
+               QSysInfo::machineHostName().toUtf8() + '\n';
+    QTest::newRow("full folder, empty lock of a copy killed while writing it") << QByteArray("\n");
+}
+
+// The first start records the day of the reminder; where that cannot be written, or its lock
+// not had, the start goes on without it, and the file-size limit never ends the program.
+void StartupTest::stuckSettingsNeverStopTheStart() {
+    QFETCH(QByteArray, settingsLock);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString config = home.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    if (!settingsLock.isEmpty()) {
+        QFile lock(config + QStringLiteral("/solvane.conf.lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(settingsLock.trimmed());
+    }
+
+    ProgramRun run(home.path(), {}, Platform::Offscreen, NothingMoreFits);
+    QVERIFY2(run.process().waitForStarted(), qPrintable(run.process().errorString()));
+    QTRY_VERIFY2_WITH_TIMEOUT(run.lines().contains(entryShown), qPrintable(run.errors()), 30000);
+    QCOMPARE(run.process().state(), QProcess::Running);
+    QVERIFY(!QFile::exists(config + QStringLiteral("/solvane.conf")));
 }
 
 void StartupTest::startWithReadingFileShowsItsDetails() {
@@ -262,12 +450,19 @@ void StartupTest::commandLine_data() {
     QTest::newRow("a reading") << QStringList{QStringLiteral("ann.zod")} << Platform::Offscreen
                                << QStringList{entryShown, QStringLiteral("window frmSignDetails")}
                                << stillRunning << QString();
-    // Read as Open reads a file it cannot read: every field empty, so Proceed asks for a name.
+    // A file that cannot be read is said so, and the entry window stays as it was.
     QTest::newRow("a missing file")
         << QStringList{QStringLiteral("missing.zod")} << Platform::Offscreen
         << QStringList{entryShown,
-                       QStringLiteral("box Information Solvane: Please Enter Your Name")}
+                       QStringLiteral("box Critical Solvane: The reading could not be opened from "
+                                      "missing.zod."),
+                       QString::fromLocal8Bit(std::strerror(ENOENT))}
         << stillRunning << QString();
+    // Qt's own options are single-dash words, never bundled letters such as -v for the version.
+    QTest::newRow("a single-dash Qt option")
+        << QStringList{QStringLiteral("-reverse"), QStringLiteral("ann.zod")} << Platform::Offscreen
+        << QStringList{entryShown, QStringLiteral("window frmSignDetails")} << stillRunning
+        << QString();
     QTest::newRow("an upper-case extension")
         << QStringList{QStringLiteral("ann.ZOD")} << Platform::Offscreen
         << QStringList{entryShown, QStringLiteral("box Critical Solvane: Please Check The File.")}

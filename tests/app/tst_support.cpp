@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -64,6 +66,8 @@ private slots:
     void spaceGuard();
     void placeholders_data();
     void placeholders();
+    void contextMenuKeepsPlaceholderState_data();
+    void contextMenuKeepsPlaceholderState();
     void check1OpensHomePageAndUnchecks();
     void lblGoToHomeOpensCatalogue();
     void closingEndsTheEventLoop_data();
@@ -357,6 +361,39 @@ void SupportTest::placeholders() {
     edit->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(TextOf(edit), afterFocusIn);
+    Child<QPushButton>("cmdClose")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(TextOf(edit), afterFocusOut);
+}
+
+void SupportTest::contextMenuKeepsPlaceholderState_data() {
+    placeholders_data();
+}
+
+// A menu opened over a box takes the keyboard focus for a moment; the box is not left: its text
+// stays as entering it made it, while the menu shows and once it has closed.
+void SupportTest::contextMenuKeepsPlaceholderState() {
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, afterFocusIn);
+    QFETCH(QString, afterFocusOut);
+
+    ShowActive();
+    auto* edit = m_window->findChild<QWidget*>(box);
+    SetTextOf(edit, before);
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(TextOf(edit), afterFocusIn);
+
+    const QPoint inside(5, 5);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, inside, edit->mapToGlobal(inside));
+    QCoreApplication::sendEvent(edit, &menuKey);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(qobject_cast<QMenu*>(menu));
+    QCOMPARE(TextOf(edit), afterFocusIn);
+    menu->close();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(TextOf(edit), afterFocusIn);
+
     Child<QPushButton>("cmdClose")->setFocus(Qt::TabFocusReason);
     QCOMPARE(TextOf(edit), afterFocusOut);
 }

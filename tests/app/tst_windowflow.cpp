@@ -4,11 +4,15 @@
 #include "support/ProgramWindows.h"
 #include "support/WindowSteps.h"
 
+#include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 // One reading the whole way round, as a user takes it: entered, shown, reported, saved, and
 // opened again from the entry window.
@@ -19,6 +23,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void readingSavedAndOpenedAgain();
+    void entryWindowListsThisYear();
 };
 
 void WindowFlowTest::initTestCase() {
@@ -67,6 +72,20 @@ void WindowFlowTest::readingSavedAndOpenedAgain() {
     QCOMPARE(Child<QLabel>(details, "lblStarSign")->text(), QStringLiteral("Aries"));
     QCOMPARE(WithReportWindow(details, [](QWidget*) {}), report);
     QCOMPARE(driver.messageTexts(), QStringList());
+}
+
+// Opened as the program opens it, with no day handed in: the year list ends at the year the
+// clock gives, so that anyone born this year can be entered (never before 2024).
+void WindowFlowTest::entryWindowListsThisYear() {
+    Reading reading;
+    WindowFlow flow(reading);
+    flow.ShowEntryWindow();
+    QWidget* entry = ProgramWindow(QStringLiteral("frmMain"));
+    QVERIFY(entry);
+    auto* years = Child<QComboBox>(entry, "cboYear");
+    const int thisYear = QDate::currentDate().year();
+    QCOMPARE(years->itemText(0), QStringLiteral("1900"));
+    QCOMPARE(years->itemText(years->count() - 1), QString::number(std::max(thisYear, 2024)));
 }
 
 QTEST_MAIN(WindowFlowTest)

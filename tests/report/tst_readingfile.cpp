@@ -6,6 +6,7 @@
 #include "report/Windows1252.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
+#include "ui/entry/EntryWindow.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,7 +17,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +30,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -173,6 +178,9 @@ private slots:
     void saveFailureKeepsEarlierFile_data();
     void saveFailureKeepsEarlierFile();
     void saveCancelled();
+    void saveAddsEndingAndAsksAboutWrittenFile_data();
+    void saveAddsEndingAndAsksAboutWrittenFile();
+    void stuckSettingsNeverHoldUpTheDialog();
 
     void openChecksTheEnding_data();
     void openChecksTheEnding();
@@ -180,7 +188,8 @@ private slots:
     void readsFirstFiveLines();
     void openRefusesOverlongName_data();
     void openRefusesOverlongName();
-    void openPipeGivesEmptyFields();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
     void openMissingFile();
     void openCancelled();
 
@@ -199,6 +208,11 @@ private:
 };
 
 void ReadingFileTest::initTestCase() {
+    // Qt's file dialog keeps its state in the settings under the home folder: a folder of this
+    // test's own, which no other program uses while the test plants a stuck lock there.
+    static QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -309,6 +323,17 @@ void ReadingFileTest::save_data() {
                       "5O\x80\r\nu5=1<5\r\nyE<I\r\n`\r\na_ac\r\n");
     QTest::newRow("empty fields") << QStringList{"", "", "", "", ""} << "empty.zod"
                                   << "empty.zod" << QByteArray("\r\n\r\n\r\n\r\n\r\n");
+    // Open takes only names ending in "zod", case and all: every other ending gets ".zod".
+    QTest::newRow("upper-case ending") << Fields(ann) << "x.ZOD"
+                                       << "x.ZOD.zod" << annBytes;
+    QTest::newRow("other ending") << Fields(ann) << "x.txt"
+                                  << "x.txt.zod" << annBytes;
+    QTest::newRow("dotted name") << Fields(ann) << "my.reading"
+                                 << "my.reading.zod" << annBytes;
+    QTest::newRow("zod without its dot") << Fields(ann) << "reading.xzod"
+                                         << "reading.xzod.zod" << annBytes;
+    QTest::newRow("ending .zod.") << Fields(ann) << "reading.zod."
+                                  << "reading.zod..zod" << annBytes;
 }
 
 void ReadingFileTest::save() {
@@ -409,28 +434,38 @@ void ReadingFileTest::saveOverExistingFile() {
 void ReadingFileTest::saveFailureKeepsEarlierFile_data() {
     QTest::addColumn<QString>("earlier");
     QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<qint64>("sizeLimit");
     QTest::addColumn<QString>("reason");
     // Real failures even for root, which ignores permissions: a folder that is a file, a name so
     // long that no temporary file can be made beside it, and a limit on the size of files, which
     // stops writing as a full disk does.
     QTest::newRow("parent is a file") << "notafolder"
+                                      << "notafolder/reading.zod"
                                       << "notafolder/reading.zod" << qint64(-1) << QString();
     const QString longName = QString(246, u'a') + ".zod";
     QTest::newRow("no room for the temporary name")
-        << longName << longName << qint64(-1) << QString();
+        << longName << longName << longName << qint64(-1) << QString();
     QTest::newRow("markup in the path") << "<img src=x>"
+                                        << "<img src=x>/reading.zod"
                                         << "<img src=x>/reading.zod" << qint64(-1) << QString();
     const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
     QTest::newRow("not a byte can be written") << "reading.zod"
+                                               << "reading.zod"
                                                << "reading.zod" << qint64(0) << tooLarge;
     QTest::newRow("cut short after 10 bytes") << "reading.zod"
+                                              << "reading.zod"
                                               << "reading.zod" << qint64(10) << tooLarge;
+    // The box names the file that was to be written, ending added.
+    QTest::newRow("ending added, cut short") << "reading.txt.zod"
+                                             << "reading.txt"
+                                             << "reading.txt.zod" << qint64(10) << tooLarge;
 }
 
 void ReadingFileTest::saveFailureKeepsEarlierFile() {
     QFETCH(QString, earlier);
     QFETCH(QString, chosen);
+    QFETCH(QString, written);
     QFETCH(qint64, sizeLimit);
     QFETCH(QString, reason);
     const QByteArray earlierBytes("Earlier\r\nMale\r\nJune\r\n9\r\n1999\r\n");
@@ -449,7 +484,7 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
 
     QVERIFY(!driver.messageBoxes().isEmpty());
     const SeenMessageBox& error = driver.messageBoxes().constLast();
-    QVERIFY2(error.text.startsWith("The reading could not be saved to " + Path(chosen) + "."),
+    QVERIFY2(error.text.startsWith("The reading could not be saved to " + Path(written) + ".\n"),
              qPrintable(error.text));
     if (!reason.isEmpty())
         QVERIFY2(error.text.endsWith("\n\n" + reason), qPrintable(error.text));
@@ -466,6 +501,100 @@ void ReadingFileTest::saveCancelled() {
     QCOMPARE(driver.fileDialogsSeen(), 1);
     QCOMPARE(driver.messageTexts(), QStringList());
     QCOMPARE(Entries(), QStringList());
+}
+
+void ReadingFileTest::saveAddsEndingAndAsksAboutWrittenFile_data() {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    // The questions asked, each about the file that would be replaced.
+    QTest::addColumn<QStringList>("questions");
+    // The file that gets the reading; empty when none does.
+    QTest::addColumn<QString>("written");
+    const auto replace = [](const QString& name) {
+        return QStringList{name + " already exists.\nDo you want to replace it?"};
+    };
+    QTest::newRow("typed name exists, written one does not")
+        << QStringList{"reading.txt"} << "reading.txt" << QMessageBox::Yes << QStringList()
+        << "reading.txt.zod";
+    QTest::newRow("written name exists, replace")
+        << QStringList{"reading.txt.zod"} << "reading.txt" << QMessageBox::Yes
+        << replace("reading.txt.zod") << "reading.txt.zod";
+    QTest::newRow("written name exists, keep")
+        << QStringList{"reading.txt.zod"} << "reading.txt" << QMessageBox::No
+        << replace("reading.txt.zod") << QString();
+    QTest::newRow("both exist, asked once")
+        << QStringList{"x.ZOD", "x.ZOD.zod"} << "x.ZOD" << QMessageBox::Yes << replace("x.ZOD.zod")
+        << "x.ZOD.zod";
+    QTest::newRow("markup in the written name")
+        << QStringList{"<b>bold.zod"} << "<b>bold" << QMessageBox::Yes << replace("<b>bold.zod")
+        << "<b>bold.zod";
+}
+
+// The user is asked, once, before the file that Save writes is replaced, and never about a file
+// that Save leaves alone.
+void ReadingFileTest::saveAddsEndingAndAsksAboutWrittenFile() {
+    QFETCH(QStringList, existing);
+    QFETCH(QString, chosen);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, written);
+    const QByteArray earlier("An earlier, much longer reading\r\n");
+    for (const QString& name : existing)
+        WriteBytes(Path(name), earlier);
+
+    ModalDriver driver;
+    driver.chooseFile(Path(chosen));
+    driver.answerMessageBox(answer);
+    // After "No" the dialog stays open to choose again.
+    driver.cancelFileDialog();
+    SaveReading(nullptr, MakeReading(ann));
+
+    QCOMPARE(driver.messageTexts(), questions);
+    for (const SeenMessageBox& question : driver.messageBoxes()) {
+        QCOMPARE(question.textFormat, Qt::PlainText);
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.title, QStringLiteral("Save Your Zodiac Signs Result ...."));
+    }
+    QStringList entries = existing;
+    if (!written.isEmpty() && !entries.contains(written))
+        entries << written;
+    entries.sort();
+    QCOMPARE(Entries(), entries);
+    for (const QString& name : existing) {
+        if (name != written)
+            QCOMPARE(ReadBytes(Path(name)), earlier);
+    }
+    if (!written.isEmpty())
+        QCOMPARE(ReadBytes(Path(written)), annBytes);
+}
+
+// A settings lock left by a killed program, in a folder where nothing more can be written:
+// closing a file dialog, which has Qt write the dialog's state, must still return, and later
+// dialogs keep their state where they always did.
+void ReadingFileTest::stuckSettingsNeverHoldUpTheDialog() {
+    const QString qtSettings = QSettings(QSettings::UserScope, "QtProject").fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(qtSettings).absolutePath()));
+    const QString lock = qtSettings + ".lock";
+    WriteBytes(lock, "999999999\nkilled\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+
+    ModalDriver driver;
+    driver.chooseFile(Path("reading.zod"));
+    driver.answerMessageBox(QMessageBox::Ok);
+    {
+        FileSizeLimit nothingMoreFits(0);
+        SaveReading(nullptr, MakeReading(ann));
+    }
+    QCOMPARE(driver.fileDialogsSeen(), 1);
+    QCOMPARE(driver.messageBoxes().size(), 1);
+    QVERIFY(driver.messageTexts().constFirst().startsWith("The reading could not be saved to "));
+    QCOMPARE(QSettings(QSettings::UserScope, "QtProject").fileName(), qtSettings);
+
+    QVERIFY(QFile::remove(lock));
+    QFile::remove(qtSettings);
+    driver.cancelFileDialog();
+    QVERIFY(!OpenReading(nullptr));
+    QVERIFY(QFile::exists(qtSettings));
 }
 
 void ReadingFileTest::openChecksTheEnding_data() {
@@ -587,17 +716,86 @@ void ReadingFileTest::openRefusesOverlongName() {
     QCOMPARE(bool(ProgramWindow("frmSignDetails")), accepted);
 }
 
-void ReadingFileTest::openPipeGivesEmptyFields() {
-    // Opening a pipe for reading would wait for a writer that never comes.
-    const QString path = Path("pipe.zod");
-    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+void ReadingFileTest::unreadableFileChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("throughDialog");
+    QTest::addColumn<QString>("reason");
+    const auto reason = [](int error) {
+        return QString::fromLocal8Bit(std::strerror(error));
+    };
+    // The dialog itself turns away names of missing files and never returns a folder; the rest
+    // reach the reading either way. Opening a pipe would wait for a writer that never comes.
+    QTest::newRow("missing") << "missing.zod" << false << reason(ENOENT);
+    QTest::newRow("folder") << "folder.zod" << false << "It is a folder, not a file.";
+    QTest::newRow("pipe") << "pipe.zod" << false << "It is not a regular file.";
+    QTest::newRow("pipe, through the dialog") << "pipe.zod" << true << "It is not a regular file.";
+    QTest::newRow("symlink loop") << "loop.zod" << false << reason(ELOOP);
+    QTest::newRow("path too long") << QString(300, u'a') + ".zod" << false << reason(ENAMETOOLONG);
+    QTest::newRow("unreadable") << "locked.zod" << false << reason(EACCES);
+    QTest::newRow("unreadable, through the dialog") << "locked.zod" << true << reason(EACCES);
+}
+
+// A file that cannot be read is said so, with its path and why, and the entry window and the
+// reading stay as they were: no name, sex or saved date is taken from it.
+void ReadingFileTest::unreadableFileChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(bool, throughDialog);
+    QFETCH(QString, reason);
+    const QString path = Path(name);
+    const QByteArray encoded = QFile::encodeName(path);
+    if (name == QLatin1String("folder.zod")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(name));
+    } else if (name == QLatin1String("pipe.zod")) {
+        QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+    } else if (name == QLatin1String("loop.zod")) {
+        QCOMPARE(::symlink(encoded.constData(), encoded.constData()), 0);
+    } else if (name == QLatin1String("locked.zod")) {
+        WriteBytes(path, annBytes);
+        QCOMPARE(::chmod(encoded.constData(), 0), 0);
+        if (::access(encoded.constData(), R_OK) == 0)
+            QSKIP("this user reads files whatever their permissions");
+    }
 
     ModalDriver driver;
-    driver.chooseFile(path);
-    const std::optional<SavedReading> opened = OpenReading(nullptr);
+    Reading reading;
+    reading.Day = QStringLiteral("5");
+    WindowFlow flow(reading);
+    flow.ShowEntryWindow();
+    QPointer<QWidget> entry = ProgramWindow("frmMain");
+    QVERIFY(entry);
+    auto* nameBox = entry->findChild<QLineEdit*>("txtName");
+    QTest::keyClicks(nameBox, "Bob");
+    if (throughDialog)
+        driver.chooseFile(path);
+    driver.answerMessageBox(QMessageBox::Ok);
+    if (throughDialog) {
+        QTest::mouseClick(entry->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+    } else {
+        // As a file named on the command line is opened.
+        qobject_cast<frmMain*>(entry.data())->OpenReadingFile(path);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QVERIFY(opened);
-    QCOMPARE(Fields(*opened), QStringList({"", "", "", "", ""}));
+    QCOMPARE(driver.messageTexts(),
+             QStringList{"The reading could not be opened from " + path + ".\n\n" + reason});
+    QCOMPARE(driver.messageBoxes().constFirst().icon, QMessageBox::Critical);
+    QCOMPARE(driver.messageBoxes().constFirst().textFormat, Qt::PlainText);
+    QVERIFY(entry && entry->isVisible());
+    QCOMPARE(nameBox->text(), QStringLiteral("Bob"));
+    auto* male = entry->findChild<QRadioButton*>("optSex(0)");
+    auto* female = entry->findChild<QRadioButton*>("optSex(1)");
+    QVERIFY(!male->isChecked() && !female->isChecked());
+    QVERIFY(!reading.FromSavedReading);
+    QCOMPARE(reading.Day, QStringLiteral("5"));
+    QVERIFY(!ProgramWindow("frmSignDetails"));
+
+    // The next Proceed takes the date lists, as if no file had been tried.
+    QTest::mouseClick(male, Qt::LeftButton);
+    QTest::mouseClick(entry->findChild<QPushButton*>("cmdProceed"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(driver.messageTexts().size(), 1);
+    QCOMPARE(reading.Name, QStringLiteral("Bob"));
+    QCOMPARE(reading.DOB, QStringLiteral("1/January/1900"));
 }
 
 // A typed name that names no file is said so, in plain text, and the dialog asks again.

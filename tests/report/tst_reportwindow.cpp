@@ -2,6 +2,7 @@
 #include "core/SignCatalogue.h"
 #include "report/ReportPrinting.h"
 #include "report/ReportWindow.h"
+#include "support/DesktopPalettes.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/common/Fonts.h"
@@ -9,18 +10,23 @@
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -133,6 +139,8 @@ private slots:
     void handPointsAtLinks();
     void namesInTheReport_data();
     void namesInTheReport();
+    void usersTextNeverLinks_data();
+    void usersTextNeverLinks();
     void foreignLinkToAFileNeverOpens();
     void twoOpeningsGiveTheSameReport();
     void openingEmptiesClipboard();
@@ -140,6 +148,7 @@ private slots:
     void mouseInBoxEmptiesClipboard();
     void printWithSelectionPrintsWholeReport();
     void printWithoutPrinterDoesNothingVisible();
+    void printUnderDarkDesktopIsDarkOnWhitePaper();
     void labelsOpenTheirPages_data();
     void labelsOpenTheirPages();
 };
@@ -279,10 +288,12 @@ void ReportWindowTest::namesInTheReport_data() {
     QTest::newRow("file") << QStringLiteral("file:///bin/sh") << QString();
     QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << QString();
     QTest::newRow("plain name") << QStringLiteral("Ann") << QString();
-    // A web address is a web address whoever typed it.
-    QTest::newRow("www name") << QStringLiteral("www.example.org")
-                              << QStringLiteral("http://www.example.org");
-    QTest::newRow("long address, read in full") << longAddress << longAddress;
+    // A name is the user's or a shared file's: an address in it is never a link.
+    QTest::newRow("www name") << QStringLiteral("www.evil.example") << QString();
+    QTest::newRow("address with a user part")
+        << QStringLiteral("https://bank.example@evil.example/") << QString();
+    QTest::newRow("long address") << longAddress << QString();
+    QTest::newRow("address after a word") << QStringLiteral("Ann http://evil.example") << QString();
 }
 
 void ReportWindowTest::namesInTheReport() {
@@ -297,6 +308,58 @@ void ReportWindowTest::namesInTheReport() {
     UrlRecorder recorder;
     Act(report.box->viewport(), MouseAction::LeftPress, PointOnCharAt(report.box, nameStart + 1));
     QCOMPARE(recorder.addresses(), opened.isEmpty() ? QStringList{} : QStringList{opened});
+}
+
+void ReportWindowTest::usersTextNeverLinks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    const QString evil = QStringLiteral("https://bank.example@evil.example/");
+    QTest::newRow("in the name") << evil << "March"
+                                 << "1980";
+    QTest::newRow("www in the name") << "www.evil.example"
+                                     << "March"
+                                     << "1980";
+    QTest::newRow("in the month") << "Ann" << evil << "1980";
+    QTest::newRow("in the year") << "Ann"
+                                 << "March"
+                                 << "www.evil.example";
+    QTest::newRow("name and date") << evil << "www.evil.example" << evil;
+}
+
+// A shared reading file carries whatever name and date its maker chose: none of it becomes a
+// link anywhere in the report, while the report's own addresses stay live.
+void ReportWindowTest::usersTextNeverLinks() {
+    QFETCH(QString, name);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    Reading reading = AriesReading(name);
+    reading.Month = month;
+    reading.Year = year;
+    OpenReport report(reading);
+
+    QStringList hrefs;
+    for (QTextBlock block = report.box->document()->begin(); block.isValid();
+         block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            if (piece.fragment().charFormat().isAnchor())
+                hrefs << piece.fragment().charFormat().anchorHref();
+        }
+    }
+    QCOMPARE(hrefs, QStringList(13, VendorSite()));
+
+    UrlRecorder recorder;
+    const QString plain = report.box->toPlainText();
+    for (const QString& text : {name, month, year}) {
+        const qsizetype at = plain.indexOf(text);
+        QVERIFY(at >= 0);
+        Act(report.box->viewport(), MouseAction::LeftPress,
+            PointOnCharAt(report.box, int(at + text.size() / 2)));
+    }
+    QCOMPARE(recorder.urls(), QList<QUrl>{});
+    Act(report.box->viewport(), MouseAction::LeftPress,
+        PointOnCharAt(report.box, FooterAddressStarts(report.box).constFirst() + 4));
+    QCOMPARE(recorder.urls(), QList<QUrl>{QUrl(VendorSite())});
 }
 
 void ReportWindowTest::foreignLinkToAFileNeverOpens() {
@@ -397,6 +460,53 @@ void ReportWindowTest::printWithoutPrinterDoesNothingVisible() {
     QVERIFY(!report.box->textCursor().hasSelection());
     QVERIFY(driver.messageBoxes().isEmpty());
     QVERIFY(report.window->isVisible());
+}
+
+// Paper is white whatever the desktop's colours: a report printed from a dark desktop has dark
+// text, never the light text the box shows there.
+void ReportWindowTest::printUnderDarkDesktopIsDarkOnWhitePaper() {
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();
+    OpenReport report(AriesReading());
+    QVERIFY(report.box->palette().color(QPalette::Base).lightness() < 128);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintReport(*report.box, &printer);
+
+    // The first page as paper shows it, at 75 dots per inch.
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("75"), QStringLiteral("-f"),
+                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                    QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                    dir.filePath(QStringLiteral("page"))});
+    QVERIFY2(pdftoppm.waitForFinished(), "pdftoppm (Debian poppler-utils) could not be run");
+    QCOMPARE(pdftoppm.exitCode(), 0);
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+
+    // Ink is whatever is not paper-white; its darkest part is the colour of the text's strokes.
+    int inked = 0;
+    int darkest = 255;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const int lightness = QColor(page.pixel(x, y)).lightness();
+            if (lightness < 250) {
+                ++inked;
+                darkest = std::min(darkest, lightness);
+            }
+        }
+    }
+    QCOMPARE(QColor(page.pixel(0, 0)), QColor(Qt::white));
+    QVERIFY2(inked > 1000, qPrintable(QString::number(inked)));
+    // Near-black: no lighter than #333333.
+    QVERIFY2(darkest <= 0x33, qPrintable(QString::number(darkest)));
 }
 
 void ReportWindowTest::labelsOpenTheirPages_data() {

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Text reads well from this contrast ratio on (WCAG 2, level AA for body text).
+constexpr double readableContrast = 4.5;
+
 QComboBox* List(ucNADatePicker& picker, const char* name) {
     auto* list = picker.findChild<QComboBox*>(QLatin1String(name));
     if (!list)
@@ -183,7 +186,7 @@ void DatePickerTest::foreColor() {
         QCOMPARE(text.hue(), 0);
         QCOMPARE(text.saturation(), 255);
         QVERIFY(text.red() > 200);
-        QVERIFY(ContrastRatio(text, list->palette().color(QPalette::Base)) >= MinimumContrast);
+        QVERIFY(ContrastRatio(text, list->palette().color(QPalette::Base)) >= readableContrast);
     }
 }
 
