@@ -265,6 +265,8 @@ void StartupTest::lockOnlyInPrivateFolder() {
     QFETCH(int, cacheMode);
     QFETCH(QString, expected);
 
+    if ((runtimeOwner != ::geteuid() || cacheOwner != ::geteuid()) && ::geteuid() != 0)
+        QSKIP("only the superuser can give a folder to another user");
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QByteArray savedHome = qgetenv("HOME");

@@ -492,21 +492,23 @@ void ReportWindowTest::printUnderDarkDesktopIsDarkOnWhitePaper() {
     QVERIFY(!page.isNull());
 
     // Ink is whatever is not paper-white; its darkest part is the colour of the text's strokes.
+    // The foot of the page, where the page number is printed in black, is left out.
+    // Near-black is no lighter than #333333.
     int inked = 0;
-    int darkest = 255;
-    for (int y = 0; y < page.height(); ++y) {
+    int nearBlack = 0;
+    for (int y = 0; y < page.height() * 3 / 4; ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const int lightness = QColor(page.pixel(x, y)).lightness();
-            if (lightness < 250) {
-                ++inked;
-                darkest = std::min(darkest, lightness);
-            }
+            inked += lightness < 250 ? 1 : 0;
+            nearBlack += lightness <= 0x33 ? 1 : 0;
         }
     }
+    const QString counts = QStringLiteral("%1 near-black of %2 inked").arg(nearBlack).arg(inked);
     QCOMPARE(QColor(page.pixel(0, 0)), QColor(Qt::white));
-    QVERIFY2(inked > 1000, qPrintable(QString::number(inked)));
-    // Near-black: no lighter than #333333.
-    QVERIFY2(darkest <= 0x33, qPrintable(QString::number(darkest)));
+    QVERIFY2(inked > 1000, qPrintable(counts));
+    // The values are black: their strokes leave thousands of near-black dots at this resolution,
+    // where near-white text would leave none.
+    QVERIFY2(nearBlack >= 1000, qPrintable(counts));
 }
 
 void ReportWindowTest::labelsOpenTheirPages_data() {
