@@ -2,8 +2,8 @@
 #include "core/Reading.h"
 #include "report/LinkDetection.h"
 #include "report/ReportComposer.h"
-#include "report/ReportWindow.h"
 #include "support/CpuBenchmark.h"
+#include "ui/report/ReportWindow.h"
 
 #include <QColor>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "app/AboutBox.h"
-#include "app/SupportWindow.h"
 #include "app/WindowFlow.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "support/CpuBenchmark.h"
 #include "support/ProgramWindows.h"
+#include "ui/about/AboutBox.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/support/SupportWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "FuzzChecks.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
-#include "report/ReadingFileCodec.h"
+#include "format/ReadingFileCodec.h"
 
 #include <QBuffer>
 #include <QByteArray>

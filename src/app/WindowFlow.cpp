@@ -1,11 +1,11 @@
 #include "app/WindowFlow.h"
 
-#include "app/AboutBox.h"
 #include "app/EndApplication.h"
-#include "app/SupportWindow.h"
-#include "report/ReportWindow.h"
+#include "ui/about/AboutBox.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/support/SupportWindow.h"
 
 WindowFlow::WindowFlow(Reading& reading, QObject* parent)
     : QObject(parent)
@@ -55,7 +55,7 @@ void WindowFlow::ShowDetailsWindow() {
     details->show();
 }
 
-// Support window: Exit or close -> EndApplication (the window calls it itself).
+// Support window: Exit or close -> the program ends.
 void WindowFlow::ShowSupportWindow() {
     if (ApplicationEnding())
         return;
@@ -67,7 +67,9 @@ void WindowFlow::HideSupportWindow() {
 }
 
 frmNagScreen2* WindowFlow::LoadSupportWindow() {
-    if (!m_support)
+    if (!m_support) {
         m_support = new frmNagScreen2;
+        connect(m_support, &frmNagScreen2::exited, this, &EndApplication);
+    }
     return m_support;
 }

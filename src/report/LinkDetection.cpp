@@ -1,8 +1,8 @@
 #include "report/LinkDetection.h"
 
 #include "report/WebAddresses.h"
-#include "ui/common/DesignedColors.h"
-#include "ui/common/DocumentColors.h"
+#include "ui/colors/DesignedColors.h"
+#include "ui/colors/DocumentColors.h"
 #include "ui/common/HandCursor.h"
 #include "web/WebLauncher.h"
 

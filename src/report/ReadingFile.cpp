@@ -1,7 +1,7 @@
 #include "report/ReadingFile.h"
 
 #include "core/Reading.h"
-#include "report/ReadingFileCodec.h"
+#include "format/ReadingFileCodec.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PlainFileDialog.h"
 

@@ -1,8 +1,8 @@
 #include "report/ReportComposer.h"
 
 #include "core/Reading.h"
-#include "ui/common/DesignedColors.h"
-#include "ui/common/DocumentColors.h"
+#include "ui/colors/DesignedColors.h"
+#include "ui/colors/DocumentColors.h"
 #include "web/VendorSite.h"
 
 #include <QColor>

@@ -1,15 +1,15 @@
-#include "app/AboutBox.h"
-#include "app/SupportWindow.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReportPrinting.h"
-#include "report/ReportWindow.h"
 #include "support/DesktopPalettes.h"
 #include "support/ProgramWindows.h"
+#include "ui/about/AboutBox.h"
+#include "ui/colors/ReadableColor.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/common/ReadableColor.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/support/SupportWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

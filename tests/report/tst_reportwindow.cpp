@@ -1,11 +1,11 @@
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
 #include "report/ReportPrinting.h"
-#include "report/ReportWindow.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
+#include "ui/report/ReportWindow.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 

@@ -3,14 +3,14 @@
 // dark desktop palette to <folder>/dark. Runs under the offscreen platform unless another one is
 // asked for through QT_QPA_PLATFORM.
 
-#include "app/AboutBox.h"
-#include "app/SupportWindow.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
-#include "report/ReportWindow.h"
 #include "support/DesktopPalettes.h"
+#include "ui/about/AboutBox.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/support/SupportWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "ui/datepicker/ucNADatePicker.h"
 
 #include "core/DateListTexts.h"
+#include "ui/colors/WidgetColors.h"
 #include "ui/common/Twips.h"
-#include "ui/common/WidgetColors.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

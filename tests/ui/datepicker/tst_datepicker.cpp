@@ -1,5 +1,5 @@
 #include "support/DesktopPalettes.h"
-#include "ui/common/ReadableColor.h"
+#include "ui/colors/ReadableColor.h"
 #include "ui/common/Twips.h"
 #include "ui/datepicker/ucNADatePicker.h"
 

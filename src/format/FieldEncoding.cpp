@@ -1,4 +1,4 @@
-#include "report/FieldEncoding.h"
+#include "format/FieldEncoding.h"
 
 namespace {
 

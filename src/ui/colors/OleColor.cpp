@@ -1,4 +1,4 @@
-#include "ui/common/OleColor.h"
+#include "ui/colors/OleColor.h"
 
 #include <QGuiApplication>
 

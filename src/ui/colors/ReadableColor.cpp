@@ -1,4 +1,4 @@
-#include "ui/common/ReadableColor.h"
+#include "ui/colors/ReadableColor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/OleColor.h"
+#include "ui/colors/OleColor.h"
 
 // The program's look: the colours its windows and its report were designed in. Text is painted
 // in its designed colour wherever that reads well on what lies under it, and otherwise in the

@@ -1,6 +1,6 @@
-#include "app/SupportWindow.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
+#include "ui/support/SupportWindow.h"
 #include "web/VendorSite.h"
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -66,8 +67,8 @@ private slots:
     void placeholders();
     void check1OpensHomePageAndUnchecks();
     void lblGoToHomeOpensCatalogue();
-    void closingEndsTheEventLoop_data();
-    void closingEndsTheEventLoop();
+    void closingSaysExited_data();
+    void closingSaysExited();
 
 private:
     template <typename T> T* Child(const char* name) const {
@@ -92,7 +93,7 @@ void SupportTest::init() {
 }
 
 void SupportTest::cleanup() {
-    // Deleted, not closed: closing ends the application, which only the closing tests want.
+    // Deleted, not closed: closing says the user is done, which only the closing tests want.
     delete m_window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -382,7 +383,7 @@ void SupportTest::lblGoToHomeOpensCatalogue() {
              QStringList{site + QStringLiteral("/solvane/ssd.php?page=quorvex")});
 }
 
-void SupportTest::closingEndsTheEventLoop_data() {
+void SupportTest::closingSaysExited_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::addColumn<int>("hideAndShow");
     QTest::newRow("Exit") << false << 0;
@@ -391,37 +392,24 @@ void SupportTest::closingEndsTheEventLoop_data() {
     QTest::newRow("close box after hiding and showing") << true << 3;
 }
 
-void SupportTest::closingEndsTheEventLoop() {
+// The window only says that the user is done; the window flow ends the program.
+void SupportTest::closingSaysExited() {
     QFETCH(bool, closeBox);
     QFETCH(int, hideAndShow);
 
-    // Another loaded window, hidden, as the entry window is after an Open.
-    QPointer<QWidget> other = new QWidget;
-    other->setAttribute(Qt::WA_DeleteOnClose);
-    other->show();
-    other->hide();
+    QSignalSpy exited(m_window.data(), &frmNagScreen2::exited);
     m_window->show();
     for (int turn = 0; turn < hideAndShow; ++turn) {
         m_window->hide();
         m_window->show();
     }
-    QTimer::singleShot(0, m_window, [this, closeBox] {
-        if (closeBox)
-            m_window->windowHandle()->close();
-        else
-            QTest::mouseClick(Child<QPushButton>("cmdClose"), Qt::LeftButton);
-    });
-    // Only reached if closing failed to end the loop: fail instead of hanging.
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(60000);
-
-    QCOMPARE(QCoreApplication::exec(), 0);
+    if (closeBox)
+        m_window->windowHandle()->close();
+    else
+        QTest::mouseClick(Child<QPushButton>("cmdClose"), Qt::LeftButton);
+    QCOMPARE(exited.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
-    QVERIFY(other.isNull());
-    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
 }
 
 QTEST_MAIN(SupportTest)

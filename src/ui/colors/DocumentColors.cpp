@@ -1,6 +1,6 @@
-#include "ui/common/DocumentColors.h"
+#include "ui/colors/DocumentColors.h"
 
-#include "ui/common/ReadableColor.h"
+#include "ui/colors/ReadableColor.h"
 
 #include <QColor>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "ui/common/WidgetColors.h"
+#include "ui/colors/WidgetColors.h"
 
-#include "ui/common/ReadableColor.h"
+#include "ui/colors/ReadableColor.h"
 
 #include <QEvent>
 #include <QPalette>

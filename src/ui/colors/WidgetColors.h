@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/OleColor.h"
+#include "ui/colors/OleColor.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 // Clicks go through the window, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "app/AboutBox.h"
 #include "support/UrlRecorder.h"
+#include "ui/about/AboutBox.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 

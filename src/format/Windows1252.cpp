@@ -1,4 +1,4 @@
-#include "report/Windows1252.h"
+#include "format/Windows1252.h"
 
 #include <array>
 

@@ -15,7 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The last window: asks the user to keep visiting the vendor's site and offers a
-// refer-a-friend form. Closing it in any way ends the program.
+// refer-a-friend form. Closing it in any way says exited, after which the program ends.
 class frmNagScreen2 : public QWidget {
     Q_OBJECT
 
@@ -34,13 +34,16 @@ public:
     // The appeals Label2 picks from, one at random each time the window loads.
     static QStringList AppealTexts();
 
+signals:
+    // Exit or any other close: the user is done with the program.
+    void exited();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
-    void cmdClose_Click();
     void cmdSubmit_Click();
     void Check1_Click();
     void lblGoToHome_Click();

@@ -1,7 +1,7 @@
-#include "report/ReadingFileCodec.h"
+#include "format/ReadingFileCodec.h"
 
-#include "report/FieldEncoding.h"
-#include "report/Windows1252.h"
+#include "format/FieldEncoding.h"
+#include "format/Windows1252.h"
 
 #include <QIODevice>
 

@@ -1,16 +1,15 @@
-#include "app/SupportWindow.h"
+#include "ui/support/SupportWindow.h"
 
-#include "app/EndApplication.h"
 #include "core/TrimSpaces.h"
+#include "ui/colors/DesignedColors.h"
+#include "ui/colors/WidgetColors.h"
 #include "ui/common/Accessibility.h"
-#include "ui/common/DesignedColors.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HandCursor.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
-#include "ui/common/WidgetColors.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 #include "web/WebLauncher.h"
@@ -217,7 +216,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     for (QObject* box : m_placeholders.keys())
         box->installEventFilter(this);
 
-    connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
     connect(Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
@@ -318,11 +317,7 @@ void frmNagScreen2::lblGoToHome_Click() {
     OpenVendorPage(PageKey::SoftwareCatalogue);
 }
 
-void frmNagScreen2::cmdClose_Click() {
-    EndApplication();
-}
-
 void frmNagScreen2::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    EndApplication();
+    emit exited();
 }
