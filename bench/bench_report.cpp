@@ -44,10 +44,10 @@ void ReportBenchmark::composeWithLinks() {
 }
 
 void ReportBenchmark::reportWindow() {
-    std::unique_ptr<frmSave> window;
+    std::unique_ptr<ReportWindow> window;
     BenchmarkCpuTime({.measured =
                           [&] {
-                              window = std::make_unique<frmSave>(m_reading);
+                              window = std::make_unique<ReportWindow>(m_reading);
                               window->show();
                               QCoreApplication::processEvents();
                           },

@@ -59,11 +59,11 @@ void WindowBenchmark::initTestCase() {
 }
 
 void WindowBenchmark::entryWindow() {
-    BenchmarkCpuTime(ShowWindow<frmMain>(m_reading));
+    BenchmarkCpuTime(ShowWindow<EntryWindow>(m_reading));
 }
 
 void WindowBenchmark::detailsWindow() {
-    BenchmarkCpuTime(ShowWindow<frmSignDetails>(m_reading));
+    BenchmarkCpuTime(ShowWindow<SignDetailsWindow>(m_reading));
 }
 
 void WindowBenchmark::proceedToDetailsWindow() {
@@ -96,11 +96,11 @@ void WindowBenchmark::proceedToDetailsWindow() {
 }
 
 void WindowBenchmark::supportWindow() {
-    BenchmarkCpuTime(ShowWindow<frmNagScreen2>());
+    BenchmarkCpuTime(ShowWindow<SupportWindow>());
 }
 
 void WindowBenchmark::aboutBox() {
-    BenchmarkCpuTime(ShowWindow<frmAbout>());
+    BenchmarkCpuTime(ShowWindow<AboutBox>());
 }
 
 QTEST_MAIN(WindowBenchmark)

@@ -13,11 +13,11 @@ constexpr qsizetype maxLineBytes = 64 * 1024;
 constexpr qint64 chunkBytes = 16 * 1024;
 
 std::array<const QString*, 5> FieldsInFileOrder(const SavedReading& saved) {
-    return {&saved.name, &saved.sex, &saved.month, &saved.day, &saved.year};
+    return {&saved.Name, &saved.Sex, &saved.Month, &saved.Day, &saved.Year};
 }
 
 std::array<QString*, 5> FieldsInFileOrder(SavedReading& saved) {
-    return {&saved.name, &saved.sex, &saved.month, &saved.day, &saved.year};
+    return {&saved.Name, &saved.Sex, &saved.Month, &saved.Day, &saved.Year};
 }
 
 std::optional<QByteArray> EncodedLine(const QString& field) {

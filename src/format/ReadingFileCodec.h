@@ -8,11 +8,11 @@ class QIODevice;
 
 // The five inputs a reading file keeps, decoded.
 struct SavedReading {
-    QString name;
-    QString sex;
-    QString month;
-    QString day;
-    QString year;
+    QString Name;
+    QString Sex;
+    QString Month;
+    QString Day;
+    QString Year;
 };
 
 // The reading file format: five lines (name, sex, month, day, year), each field through

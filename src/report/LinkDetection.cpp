@@ -65,10 +65,10 @@ void MarkWebAddresses(QTextDocument* document, int position, int charsAdded) {
         const QString text = block.text();
         for (const TextSpan& span : FindWebAddresses(text)) {
             QTextCursor cursor(document);
-            cursor.setPosition(block.position() + int(span.start));
-            cursor.setPosition(block.position() + int(span.start + span.length),
+            cursor.setPosition(block.position() + int(span.Start));
+            cursor.setPosition(block.position() + int(span.Start + span.Length),
                                QTextCursor::KeepAnchor);
-            MarkLink(cursor, text.sliced(span.start, span.length), paper);
+            MarkLink(cursor, text.sliced(span.Start, span.Length), paper);
         }
     }
     state.marking = false;

@@ -112,7 +112,7 @@ std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return SavedReading{};
     SavedReading saved = ReadReadingFile(file);
-    if (saved.name.size() > longestName)
+    if (saved.Name.size() > longestName)
         return refuse();
     return saved;
 }

@@ -49,14 +49,14 @@ Reading& SampleReading() {
 
 QWidget* MakeWindow(const QString& name) {
     if (name == u"frmMain")
-        return new frmMain(SampleReading());
+        return new EntryWindow(SampleReading());
     if (name == u"frmSignDetails")
-        return new frmSignDetails(SampleReading());
+        return new SignDetailsWindow(SampleReading());
     if (name == u"frmSave")
-        return new frmSave(SampleReading());
+        return new ReportWindow(SampleReading());
     if (name == u"frmAbout")
-        return new frmAbout;
-    return new frmNagScreen2;
+        return new AboutBox;
+    return new SupportWindow;
 }
 
 void ShowActive(QWidget* window) {

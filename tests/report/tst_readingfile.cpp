@@ -63,11 +63,11 @@ protected:
 
 Reading MakeReading(const SavedReading& saved) {
     Reading reading;
-    reading.Name = saved.name;
-    reading.Sex = saved.sex;
-    reading.Month = saved.month;
-    reading.Day = saved.day;
-    reading.Year = saved.year;
+    reading.Name = saved.Name;
+    reading.Sex = saved.Sex;
+    reading.Month = saved.Month;
+    reading.Day = saved.Day;
+    reading.Year = saved.Year;
     return reading;
 }
 

@@ -40,14 +40,14 @@ Reading AriesReading(const QString& name = QStringLiteral("Ann")) {
 // A shown report window, as the details window's Print opens it.
 struct OpenReport {
     explicit OpenReport(const Reading& reading)
-        : window(std::make_unique<frmSave>(reading)) {
+        : window(std::make_unique<ReportWindow>(reading)) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("report window not exposed");
         box = window->findChild<QTextEdit*>(QStringLiteral("RTB"));
     }
 
-    std::unique_ptr<frmSave> window;
+    std::unique_ptr<ReportWindow> window;
     QTextEdit* box = nullptr;
 };
 
@@ -175,7 +175,7 @@ void ReportWindowTest::layout() {
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
 
-    frmSave window(AriesReading());
+    ReportWindow window(AriesReading());
     QCOMPARE(window.objectName(), QStringLiteral("frmSave"));
     QCOMPARE(window.size(), TwipsSize(7725, 7635));
     QVERIFY(
@@ -192,7 +192,7 @@ void ReportWindowTest::layout() {
 }
 
 void ReportWindowTest::reportBox() {
-    frmSave window(AriesReading());
+    ReportWindow window(AriesReading());
     auto* box = window.findChild<QTextEdit*>(QStringLiteral("RTB"));
     QCOMPARE(box->font().family(), Verdana(9.75).family());
     QCOMPARE(box->font().pointSizeF(), 9.75);
@@ -329,7 +329,7 @@ void ReportWindowTest::twoOpeningsGiveTheSameReport() {
 
 void ReportWindowTest::openingEmptiesClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
-    frmSave window(AriesReading());
+    ReportWindow window(AriesReading());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 

@@ -14,7 +14,7 @@ inline const SavedReading ann{"Ann", "Female", "March", "21", "1980"};
 inline const QByteArray annBytes("p>>\r\nu5=1<5\r\n|1B38\r\na`\r\n`hg_\r\n");
 
 inline QStringList Fields(const SavedReading& saved) {
-    return {saved.name, saved.sex, saved.month, saved.day, saved.year};
+    return {saved.Name, saved.Sex, saved.Month, saved.Day, saved.Year};
 }
 
 inline SavedReading FromFields(const QStringList& fields) {

@@ -64,11 +64,11 @@ int main(int argc, char* argv[]) {
                            QStringLiteral("March"), QStringLiteral("1980")});
 
     const std::vector<WindowFactory> windows{
-        [&reading] { return new frmMain(reading); },
-        [&reading] { return new frmSignDetails(reading); },
-        [&reading] { return new frmSave(reading); },
-        [] { return new frmAbout; },
-        [] { return new frmNagScreen2; },
+        [&reading] { return new EntryWindow(reading); },
+        [&reading] { return new SignDetailsWindow(reading); },
+        [&reading] { return new ReportWindow(reading); },
+        [] { return new AboutBox; },
+        [] { return new SupportWindow; },
     };
     bool allSaved = true;
     for (const WindowFactory& make : windows)

@@ -9,7 +9,6 @@
 #include "ui/common/Twips.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
-#include "web/WebLauncher.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -52,7 +51,7 @@ LinkLabel* MakeLink(QWidget* parent, const QString& name, const QString& text, i
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint) {
     SetUpProgramWindow(this, QStringLiteral("frmAbout"), 7095, 3180);
 
@@ -63,7 +62,7 @@ frmAbout::frmAbout(QWidget* parent)
     // Enter presses OK; Esc closes the box through QDialog's own reject.
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     picIcon = new QLabel(this);
     MarkAsDecoration(picIcon);
@@ -71,40 +70,28 @@ frmAbout::frmAbout(QWidget* parent)
     picIcon->setGeometry(TwipsRect(60, 60, 480, 480));
     picIcon->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), description, TwipsRect(720, 390, 6195, 975),
-                       Verdana(8.25));
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), ProgramCaption(),
-                       TwipsRect(720, 60, 3465, 240), Verdana(9.75, FontStyle::Bold));
-    Label2->setWordWrap(false);
-    Label2->adjustSize();
+    descriptionLabel = MakeLabel(this, QStringLiteral("Label1"), description,
+                                 TwipsRect(720, 390, 6195, 975), Verdana(8.25));
+    captionLabel = MakeLabel(this, QStringLiteral("Label2"), ProgramCaption(),
+                             TwipsRect(720, 60, 3465, 240), Verdana(9.75, FontStyle::Bold));
+    captionLabel->setWordWrap(false);
+    captionLabel->adjustSize();
     lblCobrand = MakeLink(this, QStringLiteral("lblCobrand"),
                           QStringLiteral("Click here for more details"), 2235);
-    connect(lblCobrand, &LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), brandingOffer,
-                       TwipsRect(30, 1800, 6885, 435), Verdana(8.25, FontStyle::Bold));
+    lblCobrand->OpenOnClick(PageKey::FullyBranded);
+    brandingOfferLabel = MakeLabel(this, QStringLiteral("Label3"), brandingOffer,
+                                   TwipsRect(30, 1800, 6885, 435), Verdana(8.25, FontStyle::Bold));
     lblHomePage = MakeLink(this, QStringLiteral("lblHomePage"),
                            QStringLiteral("Click here to visit ") + VendorSite(), 1365);
-    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    lblHomePage->OpenOnClick(PageKey::HomePage);
 
-    Line2 = new QFrame(this);
-    Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    Line2->setLineWidth(2);
-    Line2->setGeometry(Twips(-30), Twips(2670) - 1, Twips(7080 + 30) + 1, 2);
+    separatorLine = new QFrame(this);
+    separatorLine->setObjectName(QStringLiteral("Line2"));
+    separatorLine->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    separatorLine->setLineWidth(2);
+    separatorLine->setGeometry(Twips(-30), Twips(2670) - 1, Twips(7080 + 30) + 1, 2);
 
     setTabOrder(cmdOK, lblCobrand);
     setTabOrder(lblCobrand, lblHomePage);
     cmdOK->setFocus();
-}
-
-void frmAbout::cmdOK_Click() {
-    accept();
-}
-
-void frmAbout::lblHomePage_Click() {
-    OpenVendorPage(PageKey::HomePage);
-}
-
-void frmAbout::lblCobrand_Click() {
-    OpenVendorPage(PageKey::FullyBranded);
 }

@@ -8,23 +8,19 @@ class QLabel;
 class QPushButton;
 
 // Names the program and links to the vendor's home page and branding offer.
-class frmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
 private:
-    void cmdOK_Click();
-    void lblHomePage_Click();
-    void lblCobrand_Click();
-
     QPushButton* cmdOK = nullptr;
     QLabel* picIcon = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* descriptionLabel = nullptr;
+    QLabel* captionLabel = nullptr;
     LinkLabel* lblCobrand = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* brandingOfferLabel = nullptr;
     LinkLabel* lblHomePage = nullptr;
-    QFrame* Line2 = nullptr;
+    QFrame* separatorLine = nullptr;
 };

@@ -45,9 +45,9 @@ void SetDesignedForeground(QTextCharFormat& format, OleColor designed, const QCo
 
 void FitTextColors(QTextDocument& document, const QColor& paper) {
     struct Run {
-        int start;
-        int end;
-        QColor color;
+        int Start;
+        int End;
+        QColor Color;
     };
     // Collected first: recolouring a run may join it to its neighbours and move the fragments.
     QList<Run> runs;
@@ -66,10 +66,10 @@ void FitTextColors(QTextDocument& document, const QColor& paper) {
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     for (const Run& run : runs) {
-        cursor.setPosition(run.start);
-        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        cursor.setPosition(run.Start);
+        cursor.setPosition(run.End, QTextCursor::KeepAnchor);
         QTextCharFormat recolored;
-        recolored.setForeground(run.color);
+        recolored.setForeground(run.Color);
         cursor.mergeCharFormat(recolored);
     }
     cursor.endEditBlock();

@@ -102,7 +102,7 @@ void ShowText(QLineEdit* box, const QString& text) {
 
 } // namespace
 
-frmSignDetails::frmSignDetails(const Reading& reading, QWidget* parent)
+SignDetailsWindow::SignDetailsWindow(const Reading& reading, QWidget* parent)
     : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -118,28 +118,28 @@ frmSignDetails::frmSignDetails(const Reading& reading, QWidget* parent)
     Form_Load(reading);
 }
 
-void frmSignDetails::BuildWindow() {
+void SignDetailsWindow::BuildWindow() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(TwipsSize(clientWidth, clientHeight));
     client->setFont(Verdana(8.25));
     setCentralWidget(client);
 
-    Label14 = new LinkLabel(QStringLiteral("Label14"),
-                            VendorTagline() + QStringLiteral(". Click Here To Visit ") +
-                                VendorSiteWithoutScheme() + QStringLiteral(" Now"),
-                            Verdana(8.25), client);
-    Label14->setGeometry(TwipsRect(0, 30, 9840, 255));
-    Label14->setAlignment(Qt::AlignCenter);
-    SetColors(Label14, DesignedColor::White, DesignedColor::DarkOlive);
-    connect(Label14, &LinkLabel::clicked, this, &frmSignDetails::Label14_Click);
+    taglineLink = new LinkLabel(QStringLiteral("Label14"),
+                                VendorTagline() + QStringLiteral(". Click Here To Visit ") +
+                                    VendorSiteWithoutScheme() + QStringLiteral(" Now"),
+                                Verdana(8.25), client);
+    taglineLink->setGeometry(TwipsRect(0, 30, 9840, 255));
+    taglineLink->setAlignment(Qt::AlignCenter);
+    SetColors(taglineLink, DesignedColor::White, DesignedColor::DarkOlive);
+    taglineLink->OpenOnClick(PageKey::HomePage);
 
     BuildUserFrame();
     BuildSignFrame();
     BuildBrandFrame();
 }
 
-void frmSignDetails::BuildUserFrame() {
+void SignDetailsWindow::BuildUserFrame() {
     fraStarUserDetails = new QGroupBox(QStringLiteral("Welcome"), centralWidget());
     fraStarUserDetails->setObjectName(QStringLiteral("fraStarUserDetails"));
     fraStarUserDetails->setGeometry(TwipsRect(0, 300, 3435, 6405));
@@ -152,8 +152,8 @@ void frmSignDetails::BuildUserFrame() {
                   TwipsRect(150, 690, 1545, 195), Verdana(8.25));
     lblDOB = MakeLabel(frame, QStringLiteral("lblDOB"), QString(), TwipsRect(600, 930, 765, 195),
                        Verdana(8.25, FontStyle::Bold));
-    Label1 = MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Your Zodiac Sign"),
-                       TwipsRect(210, 1410, 1680, 210), Verdana(9, FontStyle::Bold));
+    signCaption = MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Your Zodiac Sign"),
+                            TwipsRect(210, 1410, 1680, 210), Verdana(9, FontStyle::Bold));
 
     picSign = new QLabel(frame);
     picSign->setObjectName(QStringLiteral("picSign"));
@@ -162,7 +162,7 @@ void frmSignDetails::BuildUserFrame() {
     picSign->setLineWidth(1);
     picSign->setAlignment(Qt::AlignCenter);
     picSign->setFocusPolicy(Qt::StrongFocus);
-    picSign->setAccessibleName(Label1->text());
+    picSign->setAccessibleName(signCaption->text());
     SetBackgroundColor(picSign, DesignedColor::SystemWindow);
     picSign->hide();
 
@@ -172,7 +172,7 @@ void frmSignDetails::BuildUserFrame() {
     SetTextColor(lblStarSign, DesignedColor::Navy);
 }
 
-void frmSignDetails::BuildSignFrame() {
+void SignDetailsWindow::BuildSignFrame() {
     fraStarUserSignDetails = new QGroupBox(QStringLiteral("Your Star Sign "), centralWidget());
     fraStarUserSignDetails->setObjectName(QStringLiteral("fraStarUserSignDetails"));
     fraStarUserSignDetails->setGeometry(TwipsRect(3450, 270, 6645, 6435));
@@ -182,61 +182,63 @@ void frmSignDetails::BuildSignFrame() {
     const QFont font = Verdana(8.25);
 
     struct Row {
-        QLabel*& label;
-        const char* labelName;
-        const char* caption;
-        QRect labelGeometry;
+        QLabel*& Label;
+        const char* LabelName;
+        const char* Caption;
+        QRect LabelGeometry;
     };
     const Row rows[] = {
-        {Label3, "Label3", "Element", TwipsRect(180, 315, 690, 195)},
-        {Label4, "Label4", "Ruling Planet", TwipsRect(180, 690, 1110, 195)},
-        {Label2, "Label2", "Positive Traits", TwipsRect(180, 1350, 1200, 195)},
-        {Label6, "Label6", "Negative Traits", TwipsRect(180, 2295, 1290, 195)},
-        {Label5, "Label5", "Lucky Number", TwipsRect(180, 2955, 1230, 195)},
-        {Label7, "Label7", "Lucky Color", TwipsRect(180, 3330, 1020, 195)},
-        {Label8, "Label8", "Lucky Day", TwipsRect(180, 3705, 900, 195)},
-        {Label9, "Label9", "Compatibility", TwipsRect(180, 4080, 1125, 195)},
-        {Label11, "Label11", "BirthStone", TwipsRect(180, 5190, 900, 195)},
-        {Label12, "Label12", "Quality", TwipsRect(180, 5565, 600, 195)},
+        {elementCaption, "Label3", "Element", TwipsRect(180, 315, 690, 195)},
+        {rulingPlanetCaption, "Label4", "Ruling Planet", TwipsRect(180, 690, 1110, 195)},
+        {positiveTraitsCaption, "Label2", "Positive Traits", TwipsRect(180, 1350, 1200, 195)},
+        {negativeTraitsCaption, "Label6", "Negative Traits", TwipsRect(180, 2295, 1290, 195)},
+        {luckyNumberCaption, "Label5", "Lucky Number", TwipsRect(180, 2955, 1230, 195)},
+        {luckyColorCaption, "Label7", "Lucky Color", TwipsRect(180, 3330, 1020, 195)},
+        {luckyDayCaption, "Label8", "Lucky Day", TwipsRect(180, 3705, 900, 195)},
+        {compatibilityCaption, "Label9", "Compatibility", TwipsRect(180, 4080, 1125, 195)},
+        {birthStoneCaption, "Label11", "BirthStone", TwipsRect(180, 5190, 900, 195)},
+        {qualityCaption, "Label12", "Quality", TwipsRect(180, 5565, 600, 195)},
     };
     for (const Row& row : rows) {
-        row.label = MakeLabel(frame, QLatin1String(row.labelName), QLatin1String(row.caption),
-                              row.labelGeometry, font);
+        row.Label = MakeLabel(frame, QLatin1String(row.LabelName), QLatin1String(row.Caption),
+                              row.LabelGeometry, font);
     }
-    Label10 = MakeLabel(frame, QStringLiteral("Label10"),
-                        QStringLiteral("Famous Personalities Born Under this Sign"),
-                        TwipsRect(180, 4470, 1860, 495), font, Sizing::Fixed);
-    Label10->setWordWrap(true);
-    Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    famousPersonsCaption = MakeLabel(frame, QStringLiteral("Label10"),
+                                     QStringLiteral("Famous Personalities Born Under this Sign"),
+                                     TwipsRect(180, 4470, 1860, 495), font, Sizing::Fixed);
+    famousPersonsCaption->setWordWrap(true);
+    famousPersonsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     txtElement = MakeLineBox(frame, QStringLiteral("txtElement"), TwipsRect(2070, 270, 4455, 285),
-                             Label3->text());
+                             elementCaption->text());
     txtRulingPlanet = MakeLineBox(frame, QStringLiteral("txtRulingPlanet"),
-                                  TwipsRect(2070, 645, 4455, 285), Label4->text());
-    txtPositiveTraits = MakeTextBox(frame, QStringLiteral("txtPositiveTraits"),
-                                    TwipsRect(2070, 1020, 4455, 855), Label2->text());
-    txtNegativeTraits = MakeTextBox(frame, QStringLiteral("txtNegativeTraits"),
-                                    TwipsRect(2070, 1965, 4455, 855), Label6->text());
+                                  TwipsRect(2070, 645, 4455, 285), rulingPlanetCaption->text());
+    txtPositiveTraits =
+        MakeTextBox(frame, QStringLiteral("txtPositiveTraits"), TwipsRect(2070, 1020, 4455, 855),
+                    positiveTraitsCaption->text());
+    txtNegativeTraits =
+        MakeTextBox(frame, QStringLiteral("txtNegativeTraits"), TwipsRect(2070, 1965, 4455, 855),
+                    negativeTraitsCaption->text());
     txtLuckyNumber = MakeLineBox(frame, QStringLiteral("txtLuckyNumber"),
-                                 TwipsRect(2070, 2910, 4455, 285), Label5->text());
+                                 TwipsRect(2070, 2910, 4455, 285), luckyNumberCaption->text());
     txtLuckyColor = MakeLineBox(frame, QStringLiteral("txtLuckyColor"),
-                                TwipsRect(2070, 3285, 4455, 285), Label7->text());
+                                TwipsRect(2070, 3285, 4455, 285), luckyColorCaption->text());
     txtLuckyDay = MakeLineBox(frame, QStringLiteral("txtLuckyDay"),
-                              TwipsRect(2070, 3660, 4455, 285), Label8->text());
+                              TwipsRect(2070, 3660, 4455, 285), luckyDayCaption->text());
     txtCompatibility = MakeLineBox(frame, QStringLiteral("txtCompatibility"),
-                                   TwipsRect(2070, 4035, 4455, 285), Label9->text());
+                                   TwipsRect(2070, 4035, 4455, 285), compatibilityCaption->text());
     txtFamousPersons = MakeTextBox(frame, QStringLiteral("txtFamousPersons"),
-                                   TwipsRect(2070, 4410, 4455, 645), Label10->text());
+                                   TwipsRect(2070, 4410, 4455, 645), famousPersonsCaption->text());
     txtBirthStone = MakeLineBox(frame, QStringLiteral("txtBirthStone"),
-                                TwipsRect(2070, 5145, 4455, 285), Label11->text());
+                                TwipsRect(2070, 5145, 4455, 285), birthStoneCaption->text());
     txtQuality = MakeLineBox(frame, QStringLiteral("txtQuality"), TwipsRect(2070, 5520, 4455, 285),
-                             Label12->text());
+                             qualityCaption->text());
 
     cmdPrint = MakeButton(frame, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 3420);
     cmdExit = MakeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4470);
     cmdBack = MakeButton(frame, QStringLiteral("cmdBack"), QStringLiteral("&Back"), 5535);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmSignDetails::cmdPrint_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmSignDetails::cmdExit_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &SignDetailsWindow::printRequested);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     // Back is a hand-over only while the button itself is being clicked.
     connect(cmdBack, &QPushButton::clicked, this, [this] {
         m_backPressed = true;
@@ -245,7 +247,7 @@ void frmSignDetails::BuildSignFrame() {
     });
 }
 
-void frmSignDetails::BuildBrandFrame() {
+void SignDetailsWindow::BuildBrandFrame() {
     fraFullBrand = new QGroupBox(centralWidget());
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setGeometry(TwipsRect(23, 6720, 10065, 700));
@@ -266,18 +268,22 @@ void frmSignDetails::BuildBrandFrame() {
     // lblCobrand covers lblFullBrand, which can then be reached neither by mouse nor keyboard.
     lblCobrand->raise();
     lblFullBrand->setFocusPolicy(Qt::NoFocus);
-    connect(lblFullBrand, &LinkLabel::clicked, this, &frmSignDetails::lblFullBrand_Click);
-    connect(lblCobrand, &LinkLabel::clicked, this, &frmSignDetails::lblCobrand_Click);
+    lblFullBrand->OpenOnClick(PageKey::FullyBranded);
+    lblCobrand->OpenOnClick(PageKey::CoBrand);
 }
 
-void frmSignDetails::BuildMenus() {
+void SignDetailsWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const auto addEntry = [this](QWidget* owner, const QString& name, const QString& caption,
-                                 void (frmSignDetails::*handler)()) {
+    const auto addEntry = [](QWidget* owner, const QString& name, const QString& caption) {
         auto* action = new QAction(caption, owner);
         action->setObjectName(name);
         owner->addAction(action);
-        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    const auto addPageEntry = [&addEntry](QWidget* owner, const QString& name,
+                                          const QString& caption, const QString& pageKey) {
+        QAction* action = addEntry(owner, name, caption);
+        connect(action, &QAction::triggered, action, [pageKey] { OpenVendorPage(pageKey); });
         return action;
     };
     const auto addSeparator = [](QMenu* menu, const QString& name) {
@@ -286,48 +292,47 @@ void frmSignDetails::BuildMenus() {
 
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPrint = addEntry(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"),
-                        &frmSignDetails::mnuPrint_Click);
-    mnuBack = addEntry(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"),
-                       &frmSignDetails::mnuBack_Click);
+    mnuPrint = addEntry(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    connect(mnuPrint, &QAction::triggered, this, &SignDetailsWindow::printRequested);
+    mnuBack = addEntry(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
+    connect(mnuBack, &QAction::triggered, this, &SignDetailsWindow::cmdBack_Click);
     addSeparator(mnuFile, QStringLiteral("mnuFileSep1"));
-    mnuExit = addEntry(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
-                       &frmSignDetails::mnuExit_Click);
+    mnuExit = addEntry(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = addEntry(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
-                         &frmSignDetails::mnuOnline_Click);
-    mnuVisit = addEntry(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
-                        &frmSignDetails::mnuVisit_Click);
+    mnuOnline = addPageEntry(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                             PageKey::HelpWebPage);
+    mnuVisit = addPageEntry(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+                            PageKey::HomePage);
     addSeparator(mnuHelp, QStringLiteral("mnuHelpSep1"));
     mnuUpdate =
-        addEntry(mnuHelp, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"),
-                 &frmSignDetails::mnuUpdate_Click);
+        addPageEntry(mnuHelp, QStringLiteral("mnuUpdate"),
+                     QStringLiteral("Check for Software &Update"), PageKey::DownloadWebPage);
     addSeparator(mnuHelp, QStringLiteral("mnuHelpSep2"));
-    mnuAbout = addEntry(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"),
-                        &frmSignDetails::mnuAbout_Click);
+    mnuAbout = addEntry(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
+    connect(mnuAbout, &QAction::triggered, this, &SignDetailsWindow::aboutRequested);
 
-    mnuDonate = addEntry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate"),
-                         &frmSignDetails::mnuDonate_Click);
-    mnuMakeMoney =
-        addEntry(bar, QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
-                 &frmSignDetails::mnuMakeMoney_Click);
+    mnuDonate =
+        addPageEntry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), PageKey::Donate);
+    mnuMakeMoney = addPageEntry(bar, QStringLiteral("mnuMakeMoney"),
+                                QStringLiteral("Make Money &Online"), PageKey::FullyBranded);
     // Switched off on purpose: shown greyed, never chosen.
     mnuMakeMoney->setEnabled(false);
 }
 
-void frmSignDetails::SetTabOrder() {
+void SignDetailsWindow::SetTabOrder() {
     const QList<QWidget*> order{
         picSign,          txtRulingPlanet, txtPositiveTraits, txtNegativeTraits, txtLuckyNumber,
         txtLuckyColor,    txtLuckyDay,     txtCompatibility,  txtBirthStone,     txtQuality,
         txtFamousPersons, txtElement,      cmdPrint,          cmdExit,           cmdBack,
-        Label14,          lblCobrand};
+        taglineLink,      lblCobrand};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void frmSignDetails::Form_Load(const Reading& reading) {
+void SignDetailsWindow::Form_Load(const Reading& reading) {
     fraStarUserSignDetails->setTitle(reading.StarSign);
 
     lblDOB->setText(reading.DOB);
@@ -364,68 +369,12 @@ void frmSignDetails::Form_Load(const Reading& reading) {
     (picSign->isHidden() ? static_cast<QWidget*>(txtRulingPlanet) : picSign)->setFocus();
 }
 
-void frmSignDetails::cmdPrint_Click() {
-    emit printRequested();
-}
-
-void frmSignDetails::mnuPrint_Click() {
-    cmdPrint_Click();
-}
-
-void frmSignDetails::cmdBack_Click() {
+void SignDetailsWindow::cmdBack_Click() {
     close();
     emit backRequested();
 }
 
-void frmSignDetails::mnuBack_Click() {
-    cmdBack_Click();
-}
-
-void frmSignDetails::cmdExit_Click() {
-    close();
-}
-
-void frmSignDetails::mnuExit_Click() {
-    cmdExit_Click();
-}
-
-void frmSignDetails::mnuOnline_Click() {
-    OpenVendorPage(PageKey::HelpWebPage);
-}
-
-void frmSignDetails::mnuVisit_Click() {
-    OpenVendorPage(PageKey::HomePage);
-}
-
-void frmSignDetails::Label14_Click() {
-    OpenVendorPage(PageKey::HomePage);
-}
-
-void frmSignDetails::mnuUpdate_Click() {
-    OpenVendorPage(PageKey::DownloadWebPage);
-}
-
-void frmSignDetails::mnuDonate_Click() {
-    OpenVendorPage(PageKey::Donate);
-}
-
-void frmSignDetails::mnuMakeMoney_Click() {
-    OpenVendorPage(PageKey::FullyBranded);
-}
-
-void frmSignDetails::lblFullBrand_Click() {
-    OpenVendorPage(PageKey::FullyBranded);
-}
-
-void frmSignDetails::lblCobrand_Click() {
-    OpenVendorPage(PageKey::CoBrand);
-}
-
-void frmSignDetails::mnuAbout_Click() {
-    emit aboutRequested();
-}
-
-void frmSignDetails::closeEvent(QCloseEvent* event) {
+void SignDetailsWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     emit unloaded(m_backPressed);
 }

@@ -14,7 +14,6 @@
 #include "ui/common/Twips.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
-#include "web/WebLauncher.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -27,7 +26,7 @@
 
 #include <memory>
 
-frmSave::frmSave(const Reading& reading, QWidget* parent)
+ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
     : QDialog(parent)
     , m_reading(reading) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,19 +34,19 @@ frmSave::frmSave(const Reading& reading, QWidget* parent)
     SetUpProgramWindow(this, QStringLiteral("frmSave"), 7725, 7635);
     setFont(Verdana(8.25));
 
-    Label14 = new LinkLabel(QStringLiteral("Label14"), VendorTagline(),
-                            Verdana(8.25, FontStyle::Underlined), this);
-    Label14->setGeometry(TwipsRect(1747, 0, 4230, 195));
-    Label14->setAlignment(Qt::AlignCenter);
-    SetColors(Label14, DesignedColor::White, DesignedColor::DarkOlive);
+    taglineLink = new LinkLabel(QStringLiteral("Label14"), VendorTagline(),
+                                Verdana(8.25, FontStyle::Underlined), this);
+    taglineLink->setGeometry(TwipsRect(1747, 0, 4230, 195));
+    taglineLink->setAlignment(Qt::AlignCenter);
+    SetColors(taglineLink, DesignedColor::White, DesignedColor::DarkOlive);
 
-    Label3 = new LinkLabel(QStringLiteral("Label3"),
-                           QStringLiteral("Click Here To Visit ") + VendorSiteWithoutScheme() +
-                               QStringLiteral(" Now"),
-                           Verdana(8.25, FontStyle::Underlined), this);
-    Label3->setGeometry(TwipsRect(1867, 240, 3990, 195));
-    Label3->setAlignment(Qt::AlignCenter);
-    SetColors(Label3, DesignedColor::White, DesignedColor::DarkOlive);
+    visitLink = new LinkLabel(QStringLiteral("Label3"),
+                              QStringLiteral("Click Here To Visit ") + VendorSiteWithoutScheme() +
+                                  QStringLiteral(" Now"),
+                              Verdana(8.25, FontStyle::Underlined), this);
+    visitLink->setGeometry(TwipsRect(1867, 240, 3990, 195));
+    visitLink->setAlignment(Qt::AlignCenter);
+    SetColors(visitLink, DesignedColor::White, DesignedColor::DarkOlive);
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -71,40 +70,40 @@ frmSave::frmSave(const Reading& reading, QWidget* parent)
     cmdSave->setFont(MsSansSerif(8.25));
     cmdSave->setAutoDefault(false);
 
-    Label13 = new LinkLabel(
+    brandingLink = new LinkLabel(
         QStringLiteral("Label13"),
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
                        "money online. Get this software fully branded for your website. Click "
                        "here for more details."),
         Verdana(8.25, FontStyle::BoldUnderlined), this);
-    Label13->setGeometry(TwipsRect(30, 7005, 7665, 675));
-    Label13->setWordWrap(true);
-    Label13->setAlignment(Qt::AlignCenter);
-    SetTextColor(Label13, DesignedColor::Blue);
+    brandingLink->setGeometry(TwipsRect(30, 7005, 7665, 675));
+    brandingLink->setWordWrap(true);
+    brandingLink->setAlignment(Qt::AlignCenter);
+    SetTextColor(brandingLink, DesignedColor::Blue);
 
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
-    setTabOrder(cmdSave, Label14);
-    setTabOrder(Label14, Label3);
-    setTabOrder(Label3, Label13);
+    setTabOrder(cmdSave, taglineLink);
+    setTabOrder(taglineLink, visitLink);
+    setTabOrder(visitLink, brandingLink);
     RTB->setFocus();
 
-    connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
-    connect(Label3, &LinkLabel::clicked, this, &frmSave::Label3_Click);
-    connect(Label13, &LinkLabel::clicked, this, &frmSave::Label13_Click);
-    connect(Label14, &LinkLabel::clicked, this, &frmSave::Label14_Click);
-    connect(RTB, &QTextEdit::textChanged, this, &frmSave::RTB_Change);
+    connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
+    visitLink->OpenOnClick(PageKey::HomePage);
+    brandingLink->OpenOnClick(PageKey::FullyBranded);
+    taglineLink->OpenOnClick(PageKey::HomePage);
+    connect(RTB, &QTextEdit::textChanged, this, &ReportWindow::RTB_Change);
     RTB->viewport()->installEventFilter(this);
 
     Form_Load();
 }
 
-frmSave::~frmSave() {
+ReportWindow::~ReportWindow() {
     Form_Unload();
 }
 
-bool frmSave::eventFilter(QObject* watched, QEvent* event) {
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == RTB->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -125,7 +124,7 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmSave::Form_Load() {
+void ReportWindow::Form_Load() {
     StartLinkDetection(RTB, this);
     QTextCursor cursor(RTB->document());
     ComposeReport(cursor, m_reading, RTB->palette().color(QPalette::Base));
@@ -134,15 +133,15 @@ void frmSave::Form_Load() {
     RTB->moveCursor(QTextCursor::Start);
 }
 
-void frmSave::Form_Unload() {
+void ReportWindow::Form_Unload() {
     StopLinkDetection();
 }
 
-void frmSave::cmdSave_Click() {
+void ReportWindow::cmdSave_Click() {
     SaveReading(this, m_reading);
 }
 
-void frmSave::cmdPrint_Click() {
+void ReportWindow::cmdPrint_Click() {
     std::unique_ptr<QPrinter> printer;
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (!defaultPrinter.isNull())
@@ -150,34 +149,22 @@ void frmSave::cmdPrint_Click() {
     PrintReport(*RTB, printer.get());
 }
 
-void frmSave::RTB_Change() {
+void ReportWindow::RTB_Change() {
     QGuiApplication::clipboard()->clear();
 }
 
-void frmSave::RTB_Click() {
+void ReportWindow::RTB_Click() {
     QGuiApplication::clipboard()->clear();
 }
 
-void frmSave::RTB_MouseDown() {
+void ReportWindow::RTB_MouseDown() {
     QGuiApplication::clipboard()->clear();
 }
 
-void frmSave::RTB_MouseMove() {
+void ReportWindow::RTB_MouseMove() {
     QGuiApplication::clipboard()->clear();
 }
 
-void frmSave::RTB_MouseUp() {
+void ReportWindow::RTB_MouseUp() {
     QGuiApplication::clipboard()->clear();
-}
-
-void frmSave::Label3_Click() {
-    OpenVendorPage(PageKey::HomePage);
-}
-
-void frmSave::Label13_Click() {
-    OpenVendorPage(PageKey::FullyBranded);
-}
-
-void frmSave::Label14_Click() {
-    OpenVendorPage(PageKey::HomePage);
 }

@@ -9,12 +9,12 @@ struct Reading;
 
 // The report of the current reading, with Save and Print; shown modally over the details.
 // Composed afresh each time the window is made; its links live as long as the window.
-class frmSave : public QDialog {
+class ReportWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmSave(const Reading& reading, QWidget* parent = nullptr);
-    ~frmSave() override;
+    explicit ReportWindow(const Reading& reading, QWidget* parent = nullptr);
+    ~ReportWindow() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,15 +30,12 @@ private:
     void RTB_MouseDown();
     void RTB_MouseMove();
     void RTB_MouseUp();
-    void Label3_Click();
-    void Label13_Click();
-    void Label14_Click();
 
     const Reading& m_reading;
-    LinkLabel* Label14;
-    LinkLabel* Label3;
+    LinkLabel* taglineLink;
+    LinkLabel* visitLink;
     QTextEdit* RTB;
     QPushButton* cmdPrint;
     QPushButton* cmdSave;
-    LinkLabel* Label13;
+    LinkLabel* brandingLink;
 };

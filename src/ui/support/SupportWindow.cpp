@@ -71,7 +71,7 @@ bool Missing(const QString& value, const QString& placeholder) {
 }
 
 // The first fault of the form, in the order the user is told about them; empty when none.
-QString ReferralProblem(const frmNagScreen2::ReferralForm& form) {
+QString ReferralProblem(const SupportWindow::ReferralForm& form) {
     if (form.Email == form.FriendEmail)
         return QStringLiteral("Please Enter Distinct Email Addresses");
     if (!form.Email.contains(u'@') || !form.FriendEmail.contains(u'@'))
@@ -93,7 +93,7 @@ QString ReferralProblem(const frmNagScreen2::ReferralForm& form) {
 
 // Each value is percent-encoded so that an "&", "=", "#" or space the user typed stays inside
 // its own value. The closing taf6 value is the vendor's own address and goes in as it is.
-QString ReferralAddress(const frmNagScreen2::ReferralForm& form) {
+QString ReferralAddress(const SupportWindow::ReferralForm& form) {
     const auto value = [](const QString& text) {
         return QString::fromLatin1(QUrl::toPercentEncoding(text));
     };
@@ -107,7 +107,7 @@ QString ReferralAddress(const frmNagScreen2::ReferralForm& form) {
 
 } // namespace
 
-frmNagScreen2::frmNagScreen2(QWidget* parent)
+SupportWindow::SupportWindow(QWidget* parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     // It stays above other windows but leaves the keyboard where the user has it.
@@ -133,46 +133,46 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     lblNagScreen2Caption->setFont(MsSansSerif(18));
     lblNagScreen2Caption->setGeometry(TwipsRect(1080, 240, 720, 435));
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setFont(Verdana(9.75, FontStyle::Bold));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setGeometry(TwipsRect(120, 840, 6975, 1095));
-    SetColors(Label2, DesignedColor::White, DesignedColor::SystemButtonText);
+    appealLabel = new QLabel(this);
+    appealLabel->setObjectName(QStringLiteral("Label2"));
+    appealLabel->setTextFormat(Qt::PlainText);
+    appealLabel->setFont(Verdana(9.75, FontStyle::Bold));
+    appealLabel->setWordWrap(true);
+    appealLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    appealLabel->setGeometry(TwipsRect(120, 840, 6975, 1095));
+    SetColors(appealLabel, DesignedColor::White, DesignedColor::SystemButtonText);
 
-    Check1 = new QCheckBox(
+    visitCheck = new QCheckBox(
         QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setFont(Verdana(9.75, FontStyle::Bold));
-    Check1->setCursor(HandCursor());
-    Check1->setGeometry(TwipsRect(30, 2040, 7185, 555));
-    SetTextColor(Check1, DesignedColor::MediumBlue);
+    visitCheck->setObjectName(QStringLiteral("Check1"));
+    visitCheck->setFont(Verdana(9.75, FontStyle::Bold));
+    visitCheck->setCursor(HandCursor());
+    visitCheck->setGeometry(TwipsRect(30, 2040, 7185, 555));
+    SetTextColor(visitCheck, DesignedColor::MediumBlue);
 
-    Frame2 = new QGroupBox(QStringLiteral("Refer A Friend"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFont(Verdana(9.75, FontStyle::Bold));
-    Frame2->setGeometry(TwipsRect(120, 3240, 7065, 1455));
-    SetColors(Frame2, DesignedColor::Navy, DesignedColor::White);
+    referralFrame = new QGroupBox(QStringLiteral("Refer A Friend"), this);
+    referralFrame->setObjectName(QStringLiteral("Frame2"));
+    referralFrame->setFont(Verdana(9.75, FontStyle::Bold));
+    referralFrame->setGeometry(TwipsRect(120, 3240, 7065, 1455));
+    SetColors(referralFrame, DesignedColor::Navy, DesignedColor::White);
 
     txtName = MakeTextBox(QStringLiteral("txtName"), NamePlaceholder, TwipsRect(85, 360, 3375, 285),
-                          Frame2);
+                          referralFrame);
     txtEmail = MakeTextBox(QStringLiteral("txtEmail"), EmailPlaceholder,
-                           TwipsRect(3600, 360, 3375, 285), Frame2);
+                           TwipsRect(3600, 360, 3375, 285), referralFrame);
     txtFriendName = MakeTextBox(QStringLiteral("txtFriendName"), FriendNamePlaceholder,
-                                TwipsRect(85, 720, 3375, 285), Frame2);
+                                TwipsRect(85, 720, 3375, 285), referralFrame);
     txtFriendEmail = MakeTextBox(QStringLiteral("txtFriendEmail"), FriendEmailPlaceholder,
-                                 TwipsRect(3600, 720, 3375, 285), Frame2);
+                                 TwipsRect(3600, 720, 3375, 285), referralFrame);
 
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), referralFrame);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setFont(Verdana(8.25, FontStyle::Bold));
     cmdSubmit->setGeometry(TwipsRect(1920, 1080, 3375, 285));
 
     // Lies below the frame's visible area: the frame clips it, so the user never sees it, and
     // it takes no keyboard focus, so the user never types into it unseen.
-    txtMessage = new QPlainTextEdit(Frame2);
+    txtMessage = new QPlainTextEdit(referralFrame);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setAccessibleName(MessagePlaceholder);
     txtMessage->setFont(MsSansSerif(8.25));
@@ -181,30 +181,31 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
     txtMessage->setPlainText(MessagePlaceholder + QStringLiteral("\r\n"));
 
-    Frame6 = new QGroupBox(QStringLiteral("Download Our Other Programs"), this);
-    Frame6->setObjectName(QStringLiteral("Frame6"));
-    Frame6->setFont(Verdana(9.75, FontStyle::Bold));
-    Frame6->setGeometry(TwipsRect(7320, 120, 3735, 4575));
-    SetColors(Frame6, DesignedColor::Navy, DesignedColor::White);
+    catalogueFrame = new QGroupBox(QStringLiteral("Download Our Other Programs"), this);
+    catalogueFrame->setObjectName(QStringLiteral("Frame6"));
+    catalogueFrame->setFont(Verdana(9.75, FontStyle::Bold));
+    catalogueFrame->setGeometry(TwipsRect(7320, 120, 3735, 4575));
+    SetColors(catalogueFrame, DesignedColor::Navy, DesignedColor::White);
 
-    Label3 = new QLabel(QStringLiteral("At ") + VendorHost() +
-                            QStringLiteral(" you will find a whole catalogue of programs for "
-                                           "astrology, psychic readings, tarot, numerology and "
-                                           "the occult, from the makers of Solvane. Many of "
-                                           "them are free. Download them today and let them "
-                                           "open new doors for you. New programs are added "
-                                           "all the time, so come back often."),
-                        Frame6);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setFont(Verdana(9));
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setGeometry(TwipsRect(120, 360, 3495, 3855));
+    catalogueLabel =
+        new QLabel(QStringLiteral("At ") + VendorHost() +
+                       QStringLiteral(" you will find a whole catalogue of programs for "
+                                      "astrology, psychic readings, tarot, numerology and "
+                                      "the occult, from the makers of Solvane. Many of "
+                                      "them are free. Download them today and let them "
+                                      "open new doors for you. New programs are added "
+                                      "all the time, so come back often."),
+                   catalogueFrame);
+    catalogueLabel->setObjectName(QStringLiteral("Label3"));
+    catalogueLabel->setTextFormat(Qt::PlainText);
+    catalogueLabel->setFont(Verdana(9));
+    catalogueLabel->setWordWrap(true);
+    catalogueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    catalogueLabel->setGeometry(TwipsRect(120, 360, 3495, 3855));
 
     lblGoToHome = new LinkLabel(QStringLiteral("lblGoToHome"),
                                 QStringLiteral("Visit Our Software Catalogue Now"),
-                                Verdana(8.25, FontStyle::Bold), Frame6);
+                                Verdana(8.25, FontStyle::Bold), catalogueFrame);
     lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
     SetTextColor(lblGoToHome, DesignedColor::Yellow);
 
@@ -217,14 +218,14 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
         box->installEventFilter(this);
 
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
-    connect(Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
-    connect(lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
+    connect(cmdSubmit, &QPushButton::clicked, this, &SupportWindow::cmdSubmit_Click);
+    connect(visitCheck, &QCheckBox::toggled, this, &SupportWindow::visitCheck_Click);
+    lblGoToHome->OpenOnClick(PageKey::SoftwareCatalogue);
 
     Form_Load();
 }
 
-QStringList frmNagScreen2::AppealTexts() {
+QStringList SupportWindow::AppealTexts() {
     const QString forum = VendorHost() + QStringLiteral(" forum");
     return {
         QStringLiteral("Our programs exist only through your support. The best way to support "
@@ -242,17 +243,17 @@ QStringList frmNagScreen2::AppealTexts() {
     };
 }
 
-void frmNagScreen2::Form_Load() {
+void SupportWindow::Form_Load() {
     setWindowTitle(ProgramCaption());
     lblNagScreen2Caption->setText(ProgramCaption());
     lblNagScreen2Caption->adjustSize();
     setWindowIcon(ProgramIcon());
     picNagscreen2Icon->setPixmap(ProgramIcon().pixmap(32, 32));
     const QStringList appeals = AppealTexts();
-    Label2->setText(appeals.at(QRandomGenerator::global()->bounded(int(appeals.size()))));
+    appealLabel->setText(appeals.at(QRandomGenerator::global()->bounded(int(appeals.size()))));
 }
 
-bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
+bool SupportWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!m_placeholders.contains(watched))
         return QWidget::eventFilter(watched, event);
     auto* box = static_cast<QWidget*>(watched);
@@ -276,17 +277,17 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmNagScreen2::Box_GotFocus(QWidget* box) {
+void SupportWindow::Box_GotFocus(QWidget* box) {
     if (TrimSpaces(BoxText(box)) == m_placeholders.value(box))
         SetBoxText(box, QString());
 }
 
-void frmNagScreen2::Box_LostFocus(QWidget* box) {
+void SupportWindow::Box_LostFocus(QWidget* box) {
     if (TrimSpaces(BoxText(box)).isEmpty())
         SetBoxText(box, m_placeholders.value(box));
 }
 
-bool frmNagScreen2::Email_KeyPress(QWidget* box, const QKeyEvent* event) {
+bool SupportWindow::Email_KeyPress(QWidget* box, const QKeyEvent* event) {
     if (event->text() != QStringLiteral(" "))
         return false;
     ShowError(this, QStringLiteral("Email Address Cannot Contain Space"));
@@ -294,7 +295,7 @@ bool frmNagScreen2::Email_KeyPress(QWidget* box, const QKeyEvent* event) {
     return true;
 }
 
-void frmNagScreen2::cmdSubmit_Click() {
+void SupportWindow::cmdSubmit_Click() {
     m_form = {TrimSpaces(BoxText(txtName)), TrimSpaces(BoxText(txtEmail)),
               TrimSpaces(BoxText(txtMessage)), TrimSpaces(BoxText(txtFriendName)),
               TrimSpaces(BoxText(txtFriendEmail))};
@@ -306,18 +307,14 @@ void frmNagScreen2::cmdSubmit_Click() {
     OpenAddress(ReferralAddress(m_form));
 }
 
-void frmNagScreen2::Check1_Click() {
-    if (!Check1->isChecked())
+void SupportWindow::visitCheck_Click() {
+    if (!visitCheck->isChecked())
         return;
-    Check1->setChecked(false);
+    visitCheck->setChecked(false);
     OpenVendorPage(PageKey::HomePage);
 }
 
-void frmNagScreen2::lblGoToHome_Click() {
-    OpenVendorPage(PageKey::SoftwareCatalogue);
-}
-
-void frmNagScreen2::closeEvent(QCloseEvent* event) {
+void SupportWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit exited();
 }

@@ -16,7 +16,7 @@ class QPushButton;
 
 // The last window: asks the user to keep visiting the vendor's site and offers a
 // refer-a-friend form. Closing it in any way says exited, after which the program ends.
-class frmNagScreen2 : public QWidget {
+class SupportWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -29,9 +29,9 @@ public:
         QString FriendEmail;
     };
 
-    explicit frmNagScreen2(QWidget* parent = nullptr);
+    explicit SupportWindow(QWidget* parent = nullptr);
 
-    // The appeals Label2 picks from, one at random each time the window loads.
+    // The appeals appealLabel picks from, one at random each time the window loads.
     static QStringList AppealTexts();
 
 signals:
@@ -45,8 +45,7 @@ protected:
 private:
     void Form_Load();
     void cmdSubmit_Click();
-    void Check1_Click();
-    void lblGoToHome_Click();
+    void visitCheck_Click();
     void Box_GotFocus(QWidget* box);
     void Box_LostFocus(QWidget* box);
     // True when the key was a space and has been refused.
@@ -54,18 +53,18 @@ private:
 
     QLabel* picNagscreen2Icon;
     QLabel* lblNagScreen2Caption;
-    QLabel* Label2;
-    QCheckBox* Check1;
+    QLabel* appealLabel;
+    QCheckBox* visitCheck;
     QPushButton* cmdClose;
-    QGroupBox* Frame2;
+    QGroupBox* referralFrame;
     QLineEdit* txtName;
     QLineEdit* txtEmail;
     QLineEdit* txtFriendName;
     QLineEdit* txtFriendEmail;
     QPushButton* cmdSubmit;
     QPlainTextEdit* txtMessage;
-    QGroupBox* Frame6;
-    QLabel* Label3;
+    QGroupBox* catalogueFrame;
+    QLabel* catalogueLabel;
     LinkLabel* lblGoToHome;
 
     // Each text box with the text it shows while nothing is filled in.

@@ -19,7 +19,7 @@ namespace {
 
 // Opens the box modally, runs `drive` once it is up and returns exec()'s result; the box is
 // closed by then, by `drive` or, failing that, by force.
-int RunAboutBox(frmAbout& box, const std::function<void()>& drive) {
+int RunAboutBox(AboutBox& box, const std::function<void()>& drive) {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -67,7 +67,7 @@ void AboutTest::closes() {
     QFETCH(int, key);
     QFETCH(int, result);
 
-    frmAbout box;
+    AboutBox box;
     QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
     QString focused;
     const int closedWith = RunAboutBox(box, [&] {
@@ -96,7 +96,7 @@ void AboutTest::linksOpenPagesAndLeaveBoxOpen() {
     QFETCH(QString, page);
 
     UrlRecorder recorder;
-    frmAbout box;
+    AboutBox box;
     bool stayedOpen = false;
     const int closedWith = RunAboutBox(box, [&] {
         auto* label = box.findChild<QLabel*>(link);
@@ -124,7 +124,7 @@ void AboutTest::textsFit_data() {
 // With the fonts the system really has, no text is cut off or runs off the box.
 void AboutTest::textsFit() {
     QFETCH(QString, label);
-    frmAbout box;
+    AboutBox box;
     const auto* text = box.findChild<QLabel*>(label);
     QVERIFY(text);
     const QRect needed = text->fontMetrics().boundingRect(

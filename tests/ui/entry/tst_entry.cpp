@@ -64,7 +64,7 @@ private slots:
     void linkLabels();
 
 private:
-    frmMain* ShowEntry(Reading& reading, QDate today = QDate::currentDate());
+    EntryWindow* ShowEntry(Reading& reading, QDate today = QDate::currentDate());
 };
 
 void EntryTest::initTestCase() {
@@ -75,8 +75,8 @@ void EntryTest::cleanup() {
     DeleteProgramWindows();
 }
 
-frmMain* EntryTest::ShowEntry(Reading& reading, QDate today) {
-    auto* window = new frmMain(reading, nullptr, today);
+EntryWindow* EntryTest::ShowEntry(Reading& reading, QDate today) {
+    auto* window = new EntryWindow(reading, nullptr, today);
     window->show();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("entry window not active");
@@ -95,7 +95,7 @@ void EntryTest::formLoad() {
     QFETCH(QDate, today);
     QFETCH(int, lastYear);
     Reading reading;
-    frmMain* window = ShowEntry(reading, today);
+    EntryWindow* window = ShowEntry(reading, today);
 
     QStringList days;
     for (int day = 1; day <= 31; ++day)
@@ -125,7 +125,7 @@ void EntryTest::formLoad() {
 
 void EntryTest::tabOrder() {
     Reading reading;
-    frmMain* window = ShowEntry(reading);
+    EntryWindow* window = ShowEntry(reading);
 
     QWidget* const start = Child<QLineEdit>(window, "txtName");
     QStringList order{start->objectName()};
@@ -189,9 +189,9 @@ void EntryTest::validateEntry() {
 
     ModalDriver driver;
     Reading reading;
-    QPointer<frmMain> window = ShowEntry(reading);
-    QSignalSpy proceeded(window.data(), &frmMain::proceeded);
-    QSignalSpy unloaded(window.data(), &frmMain::unloaded);
+    QPointer<EntryWindow> window = ShowEntry(reading);
+    QSignalSpy proceeded(window.data(), &EntryWindow::proceeded);
+    QSignalSpy unloaded(window.data(), &EntryWindow::unloaded);
 
     QTest::keyClicks(Child<QLineEdit>(window, "txtName"), name);
     if (sex >= 0)
@@ -233,8 +233,8 @@ void EntryTest::validateEntry() {
 void EntryTest::keyboardProceed() {
     ModalDriver driver;
     Reading reading;
-    frmMain* window = ShowEntry(reading);
-    QSignalSpy unloaded(window, &frmMain::unloaded);
+    EntryWindow* window = ShowEntry(reading);
+    QSignalSpy unloaded(window, &EntryWindow::unloaded);
 
     auto* txtName = Child<QLineEdit>(window, "txtName");
     QTest::keyClicks(txtName, QStringLiteral("Ann"));
@@ -311,7 +311,7 @@ void EntryTest::linkLabels() {
 
     UrlRecorder recorder;
     Reading reading;
-    frmMain* window = ShowEntry(reading);
+    EntryWindow* window = ShowEntry(reading);
     auto* link = window->findChild<QLabel*>(label);
     QVERIFY(link);
     QCOMPARE(Child<QLabel>(window, "Label3")->text(),

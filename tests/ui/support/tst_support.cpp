@@ -81,7 +81,7 @@ private:
     void FillForm(const QString& name, const QString& email, const QString& friendName,
                   const QString& friendEmail);
 
-    QPointer<frmNagScreen2> m_window;
+    QPointer<SupportWindow> m_window;
 };
 
 void SupportTest::initTestCase() {
@@ -89,7 +89,7 @@ void SupportTest::initTestCase() {
 }
 
 void SupportTest::init() {
-    m_window = new frmNagScreen2;
+    m_window = new SupportWindow;
 }
 
 void SupportTest::cleanup() {
@@ -160,7 +160,7 @@ void SupportTest::layout() {
 }
 
 void SupportTest::appealsFitAndAllAppear() {
-    const QStringList appeals = frmNagScreen2::AppealTexts();
+    const QStringList appeals = SupportWindow::AppealTexts();
     QCOMPARE(appeals.size(), 4);
     QCOMPARE(QSet<QString>(appeals.cbegin(), appeals.cend()).size(), 4);
     auto* label2 = Child<QLabel>("Label2");
@@ -171,7 +171,7 @@ void SupportTest::appealsFitAndAllAppear() {
     // Each load draws one of the four; a hundred loads miss one only once in 10^12 runs.
     QSet<QString> seen;
     for (int load = 0; load < 100; ++load) {
-        const std::unique_ptr<frmNagScreen2> window = std::make_unique<frmNagScreen2>();
+        const std::unique_ptr<SupportWindow> window = std::make_unique<SupportWindow>();
         const QString shown = window->findChild<QLabel*>(QStringLiteral("Label2"))->text();
         QVERIFY(appeals.contains(shown));
         seen.insert(shown);
@@ -397,7 +397,7 @@ void SupportTest::closingSaysExited() {
     QFETCH(bool, closeBox);
     QFETCH(int, hideAndShow);
 
-    QSignalSpy exited(m_window.data(), &frmNagScreen2::exited);
+    QSignalSpy exited(m_window.data(), &SupportWindow::exited);
     m_window->show();
     for (int turn = 0; turn < hideAndShow; ++turn) {
         m_window->hide();

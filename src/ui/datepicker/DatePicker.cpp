@@ -1,4 +1,4 @@
-#include "ui/datepicker/ucNADatePicker.h"
+#include "ui/datepicker/DatePicker.h"
 
 #include "core/DateListTexts.h"
 #include "ui/colors/WidgetColors.h"
@@ -22,7 +22,7 @@ QComboBox* NewList(QWidget* parent, const QString& name, const QString& accessib
 
 } // namespace
 
-ucNADatePicker::ucNADatePicker(QWidget* parent, QDate today)
+DatePicker::DatePicker(QWidget* parent, QDate today)
     : QWidget(parent)
     , cboDate(NewList(this, QStringLiteral("cboDate"), QStringLiteral("Day"),
                       TwipsRect(30, 30, 645, 315)))
@@ -36,65 +36,65 @@ ucNADatePicker::ucNADatePicker(QWidget* parent, QDate today)
     cboMonth->addItems(MonthNames());
     cboYear->addItems(NumberTexts(FirstYear, LastYear));
 
-    connect(cboDate, &QComboBox::currentIndexChanged, this, &ucNADatePicker::cboDate_Click);
-    connect(cboMonth, &QComboBox::currentIndexChanged, this, &ucNADatePicker::cboMonth_Click);
-    connect(cboYear, &QComboBox::currentIndexChanged, this, &ucNADatePicker::cboYear_Click);
+    connect(cboDate, &QComboBox::currentIndexChanged, this, &DatePicker::cboDate_Click);
+    connect(cboMonth, &QComboBox::currentIndexChanged, this, &DatePicker::cboMonth_Click);
+    connect(cboYear, &QComboBox::currentIndexChanged, this, &DatePicker::cboYear_Click);
 
     setForeColor(ButtonTextColor);
     Select(std::clamp(today, QDate(FirstYear, 1, 1), QDate(LastYear, 12, 31)));
 }
 
-QDate ucNADatePicker::Value() const {
+QDate DatePicker::Value() const {
     if (cboDate->currentIndex() < 0 || cboMonth->currentIndex() < 0 || cboYear->currentIndex() < 0)
         return {};
     return {cboYear->currentIndex() + FirstYear, cboMonth->currentIndex() + 1,
             cboDate->currentIndex() + 1};
 }
 
-bool ucNADatePicker::setValue(QDate date) {
+bool DatePicker::setValue(QDate date) {
     if (!date.isValid() || date.year() < FirstYear || date.year() > LastYear)
         return false;
     Select(date);
     return true;
 }
 
-void ucNADatePicker::Select(QDate date) {
+void DatePicker::Select(QDate date) {
     // The day comes last so that a correction on the way only touches the old day.
     cboYear->setCurrentIndex(date.year() - FirstYear);
     cboMonth->setCurrentIndex(date.month() - 1);
     cboDate->setCurrentIndex(date.day() - 1);
 }
 
-void ucNADatePicker::setForeColor(OleColor color) {
+void DatePicker::setForeColor(OleColor color) {
     m_foreColor = color;
     for (QComboBox* list : {cboDate, cboMonth, cboYear})
         SetListTextColor(list, color);
 }
 
-void ucNADatePicker::setEnabledFlag(bool enabled) {
+void DatePicker::setEnabledFlag(bool enabled) {
     m_enabled = enabled;
     for (QComboBox* list : {cboDate, cboMonth, cboYear})
         list->setEnabled(enabled);
 }
 
-void ucNADatePicker::cboDate_Click() {
+void DatePicker::cboDate_Click() {
     SelectionChanged();
 }
 
-void ucNADatePicker::cboMonth_Click() {
+void DatePicker::cboMonth_Click() {
     SelectionChanged();
 }
 
-void ucNADatePicker::cboYear_Click() {
+void DatePicker::cboYear_Click() {
     SelectionChanged();
 }
 
-void ucNADatePicker::SelectionChanged() {
+void DatePicker::SelectionChanged() {
     ClampDay();
     emit DateChanged();
 }
 
-void ucNADatePicker::ClampDay() {
+void DatePicker::ClampDay() {
     const int month = cboMonth->currentIndex() + 1;
     if (month < 1 || cboDate->currentIndex() < 0)
         return;

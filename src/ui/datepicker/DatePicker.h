@@ -14,7 +14,7 @@ class QComboBox;
 //
 // The control keeps a fixed size of 3195 x 400 twips whatever size its container asks for. Its
 // class identifier, "Solvane.ucNADatePicker", is kept as the class info "ClassIdentifier".
-class ucNADatePicker : public QWidget {
+class DatePicker : public QWidget {
     Q_OBJECT
     Q_CLASSINFO("ClassIdentifier", "Solvane.ucNADatePicker")
     Q_PROPERTY(QDate Value READ Value NOTIFY DateChanged)
@@ -27,7 +27,7 @@ public:
 
     // Starts showing today. A today outside the years of the list is moved to the nearest day
     // the lists can show: 1 January 1900 or 31 December 2099.
-    explicit ucNADatePicker(QWidget* parent = nullptr, QDate today = QDate::currentDate());
+    explicit DatePicker(QWidget* parent = nullptr, QDate today = QDate::currentDate());
 
     // The selected date; an invalid QDate while one of the lists has no selection.
     QDate Value() const;
