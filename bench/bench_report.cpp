@@ -33,14 +33,13 @@ void ReportBenchmark::initTestCase() {
 
 void ReportBenchmark::composeWithLinks() {
     QTextEdit box;
-    StartLinkDetection(&box, &box);
+    new LinkDetection(&box);
     BenchmarkCpuTime({.prepare = [&] { box.clear(); },
                       .measured =
                           [&] {
                               QTextCursor cursor(box.document());
                               ComposeReport(cursor, m_reading, Qt::white);
                           }});
-    StopLinkDetection();
 }
 
 void ReportBenchmark::reportWindow() {

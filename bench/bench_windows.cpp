@@ -1,8 +1,8 @@
 #include "app/WindowFlow.h"
-#include "core/Proceed.h"
 #include "core/Reading.h"
 #include "support/CpuBenchmark.h"
 #include "support/ProgramWindows.h"
+#include "support/SampleReading.h"
 #include "ui/about/AboutBox.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
@@ -54,8 +54,7 @@ private:
 };
 
 void WindowBenchmark::initTestCase() {
-    ApplyProceed(m_reading, {QStringLiteral("Ann"), false, QStringLiteral("21"),
-                             QStringLiteral("March"), QStringLiteral("1980")});
+    FillSampleReading(m_reading);
 }
 
 void WindowBenchmark::entryWindow() {

@@ -7,38 +7,12 @@
 #include "web/WebLauncher.h"
 
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
-
-class LinkEventFilter : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return ReportWindowProc(watched, event);
-    }
-};
-
-struct LinkState {
-    QPointer<QTextEdit> box;
-    // Parented to the report window, so it never outlives it; it also owns the marking
-    // connection to the box's document.
-    QPointer<LinkEventFilter> filter;
-    QCursor plainCursor;
-    QCursor linkCursor;
-    bool pointingAtLink = false;
-    bool marking = false;
-};
-
-LinkState& State() {
-    static LinkState state;
-    return state;
-}
 
 // Links look as they do on web pages: underlined, in the desktop's link colour.
 void MarkLink(QTextCursor& cursor, const QString& address, const QColor& paper) {
@@ -50,15 +24,35 @@ void MarkLink(QTextCursor& cursor, const QString& address, const QColor& paper) 
     cursor.mergeCharFormat(link);
 }
 
+// The whole link is read, however long; only a web address is ever handed on.
+void OpenLink(const QString& address) {
+    if (IsWebAddress(address))
+        OpenAddress(WebAddressTarget(address));
+}
+
+} // namespace
+
+LinkDetection::LinkDetection(QTextEdit* box)
+    : QObject(box)
+    , m_box(box)
+    , m_viewport(box->viewport())
+    , m_plainCursor(box->viewport()->cursor())
+    , m_linkCursor(HandCursor()) {
+    box->viewport()->setMouseTracking(true);
+    box->viewport()->installEventFilter(this);
+    connect(box->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int charsAdded) { MarkWebAddresses(position, charsAdded); });
+}
+
 // Marks are only ever added. The box is read-only, so its text changes only by the report's
 // insertions, which never split an address; an insertion that lengthens one is marked anew
 // over its whole length because each touched paragraph is read again in full.
-void MarkWebAddresses(QTextDocument* document, int position, int charsAdded) {
-    LinkState& state = State();
-    if (state.marking || !state.box)
+void LinkDetection::MarkWebAddresses(int position, int charsAdded) {
+    if (m_marking)
         return;
-    state.marking = true;
-    const QColor paper = state.box->palette().color(QPalette::Base);
+    m_marking = true;
+    QTextDocument* document = m_box->document();
+    const QColor paper = m_box->palette().color(QPalette::Base);
     const int last = qMin(position + charsAdded, document->characterCount() - 1);
     for (QTextBlock block = document->findBlock(position);
          block.isValid() && block.position() <= last; block = block.next()) {
@@ -71,59 +65,25 @@ void MarkWebAddresses(QTextDocument* document, int position, int charsAdded) {
             MarkLink(cursor, text.sliced(span.Start, span.Length), paper);
         }
     }
-    state.marking = false;
+    m_marking = false;
 }
 
-// The whole link is read, however long; only a web address is ever handed on.
-void OpenLink(const QString& address) {
-    if (IsWebAddress(address))
-        OpenAddress(WebAddressTarget(address));
-}
-
-} // namespace
-
-void StartLinkDetection(QTextEdit* box, QWidget* window) {
-    StopLinkDetection();
-    LinkState& state = State();
-    state.box = box;
-    state.filter = new LinkEventFilter(window);
-    state.plainCursor = box->viewport()->cursor();
-    state.linkCursor = HandCursor();
-    box->viewport()->setMouseTracking(true);
-    box->viewport()->installEventFilter(state.filter);
-    QObject::connect(box->document(), &QTextDocument::contentsChange, state.filter,
-                     [document = box->document()](int position, int, int charsAdded) {
-                         MarkWebAddresses(document, position, charsAdded);
-                     });
-}
-
-void StopLinkDetection() {
-    LinkState& state = State();
-    if (!state.filter)
-        return;
-    if (state.box)
-        state.box->viewport()->setCursor(state.plainCursor);
-    delete state.filter;
-    state = LinkState{};
-}
-
-bool ReportWindowProc(QObject* watched, QEvent* event) {
-    LinkState& state = State();
-    if (!state.box || watched != state.box->viewport())
+bool LinkDetection::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_viewport)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
-            const QString address = state.box->anchorAt(press->position().toPoint());
+            const QString address = m_box->anchorAt(press->position().toPoint());
             if (!address.isEmpty())
                 OpenLink(address);
         }
     } else if (event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
-        const bool overLink = !state.box->anchorAt(move->position().toPoint()).isEmpty();
-        if (overLink != state.pointingAtLink) {
-            state.pointingAtLink = overLink;
-            state.box->viewport()->setCursor(overLink ? state.linkCursor : state.plainCursor);
+        const bool overLink = !m_box->anchorAt(move->position().toPoint()).isEmpty();
+        if (overLink != m_pointingAtLink) {
+            m_pointingAtLink = overLink;
+            m_viewport->setCursor(overLink ? m_linkCursor : m_plainCursor);
         }
     }
     return false;

@@ -1,15 +1,11 @@
-#include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
+#include "support/EveryWindow.h"
 #include "support/ProgramWindows.h"
-#include "ui/about/AboutBox.h"
+#include "support/SampleReading.h"
 #include "ui/colors/ReadableColor.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/details/SignDetailsWindow.h"
-#include "ui/entry/EntryWindow.h"
-#include "ui/report/ReportWindow.h"
-#include "ui/support/SupportWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -36,27 +32,22 @@
 namespace {
 
 const QString messageBox = QStringLiteral("message box");
-const QStringList windows{QStringLiteral("frmMain"),       QStringLiteral("frmSignDetails"),
-                          QStringLiteral("frmSave"),       QStringLiteral("frmAbout"),
-                          QStringLiteral("frmNagScreen2"), messageBox};
-
-Reading& SampleReading() {
-    static Reading reading;
-    ApplyProceed(reading, {QStringLiteral("Ann"), false, QStringLiteral("21"),
-                           QStringLiteral("March"), QStringLiteral("1980")});
-    return reading;
+// Every window, and a message box of the program's own.
+QStringList Windows() {
+    QStringList names;
+    for (const WindowMaker& window : EveryWindow())
+        names << window.ObjectName;
+    return names << messageBox;
 }
 
 QWidget* MakeWindow(const QString& name) {
-    if (name == u"frmMain")
-        return new EntryWindow(SampleReading());
-    if (name == u"frmSignDetails")
-        return new SignDetailsWindow(SampleReading());
-    if (name == u"frmSave")
-        return new ReportWindow(SampleReading());
-    if (name == u"frmAbout")
-        return new AboutBox;
-    return new SupportWindow;
+    static Reading reading;
+    FillSampleReading(reading);
+    for (const WindowMaker& window : EveryWindow()) {
+        if (window.ObjectName == name)
+            return window.Make(reading);
+    }
+    qFatal("no window %s", qPrintable(name));
 }
 
 void ShowActive(QWidget* window) {
@@ -274,6 +265,8 @@ private slots:
     void tabChainStaysInSight();
     void everyTextReadable_data();
     void everyTextReadable();
+    void noLabelTakesMarkup_data();
+    void noLabelTakesMarkup();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -287,7 +280,7 @@ void AccessibilityTest::cleanup() {
 
 void AccessibilityTest::tabChainStaysInSight_data() {
     QTest::addColumn<QString>("window");
-    for (const QString& window : windows)
+    for (const QString& window : Windows())
         QTest::newRow(qPrintable(window)) << window;
 }
 
@@ -314,7 +307,7 @@ void AccessibilityTest::everyTextReadable_data() {
     for (const auto& [name, palette] : palettes) {
         const bool light = palette == LightPalette();
         const QPalette other = light ? DarkPalette() : LightPalette();
-        for (const QString& window : windows) {
+        for (const QString& window : Windows()) {
             QTest::addRow("%s, %s", name, qPrintable(window)) << window << palette << palette;
             QTest::addRow("%s, %s, switched from %s", name, qPrintable(window),
                           light ? "dark" : "light")
@@ -333,6 +326,31 @@ void AccessibilityTest::everyTextReadable() {
         SwitchPalette(palette);
         CheckEveryTextReadable(shown);
     });
+}
+
+void AccessibilityTest::noLabelTakesMarkup_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& window : Windows()) {
+        if (window != messageBox)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+}
+
+// A name, a date or any field may come from the user or a file, so no label of the program
+// ever reads its text as markup: every one that shows text is plain text, links included.
+void AccessibilityTest::noLabelTakesMarkup() {
+    QFETCH(QString, window);
+    const std::unique_ptr<QWidget> shown(MakeWindow(window));
+    const QList<QLabel*> labels = shown->findChildren<QLabel*>();
+    int textLabels = 0;
+    for (const QLabel* label : labels) {
+        // A picture shows no text.
+        if (!label->pixmap().isNull() || label->objectName().startsWith(u"pic"))
+            continue;
+        ++textLabels;
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+    }
+    QVERIFY(textLabels > 0);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -3,6 +3,7 @@
 #include "ui/colors/DesignedColors.h"
 #include "ui/colors/WidgetColors.h"
 #include "ui/common/Accessibility.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/ProgramWindow.h"
@@ -28,21 +29,22 @@ const QString brandingOffer = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. Get "
     "this software fully branded for your website.");
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                  const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setGeometry(geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+// A paragraph: it wraps inside its box, from the box's top left.
+QLabel* MakeParagraph(QWidget* parent, const QString& name, const QString& text,
+                      const TwipsBox& box, const QFont& font) {
+    return MakeLabel(parent, {.ObjectName = name,
+                              .Text = text,
+                              .Box = box,
+                              .Font = font,
+                              .Alignment = Qt::AlignLeft | Qt::AlignTop,
+                              .WordWrap = true});
 }
 
 // A link sized to its text with its right edge kept on the shared edge.
-LinkLabel* MakeLink(QWidget* parent, const QString& name, const QString& text, int top) {
-    auto* link = new LinkLabel(name, text, Verdana(8.25), parent);
+LinkLabel* MakeRightLink(QWidget* parent, const QString& name, const QString& text,
+                         const QString& pageKey, int top) {
+    LinkLabel* link = MakeLink(
+        parent, {.ObjectName = name, .Text = text, .PageKey = pageKey, .Font = Verdana(8.25)});
     SetTextColor(link, DesignedColor::Blue);
     link->adjustSize();
     link->move(Twips(rightEdge) - link->width(), Twips(top));
@@ -55,10 +57,10 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint) {
     SetUpProgramWindow(this, QStringLiteral("frmAbout"), 7095, 3180);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(Verdana(8.25));
-    cmdOK->setGeometry(TwipsRect(5655, 2760, 1260, 345));
+    cmdOK = MakeButton(this, {.ObjectName = QStringLiteral("cmdOK"),
+                              .Text = QStringLiteral("OK"),
+                              .Box = {5655, 2760, 1260, 345},
+                              .Font = Verdana(8.25)});
     // Enter presses OK; Esc closes the box through QDialog's own reject.
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
@@ -70,20 +72,22 @@ AboutBox::AboutBox(QWidget* parent)
     picIcon->setGeometry(TwipsRect(60, 60, 480, 480));
     picIcon->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
 
-    descriptionLabel = MakeLabel(this, QStringLiteral("Label1"), description,
-                                 TwipsRect(720, 390, 6195, 975), Verdana(8.25));
-    captionLabel = MakeLabel(this, QStringLiteral("Label2"), ProgramCaption(),
-                             TwipsRect(720, 60, 3465, 240), Verdana(9.75, FontStyle::Bold));
-    captionLabel->setWordWrap(false);
-    captionLabel->adjustSize();
-    lblCobrand = MakeLink(this, QStringLiteral("lblCobrand"),
-                          QStringLiteral("Click here for more details"), 2235);
-    lblCobrand->OpenOnClick(PageKey::FullyBranded);
-    brandingOfferLabel = MakeLabel(this, QStringLiteral("Label3"), brandingOffer,
-                                   TwipsRect(30, 1800, 6885, 435), Verdana(8.25, FontStyle::Bold));
-    lblHomePage = MakeLink(this, QStringLiteral("lblHomePage"),
-                           QStringLiteral("Click here to visit ") + VendorSite(), 1365);
-    lblHomePage->OpenOnClick(PageKey::HomePage);
+    descriptionLabel = MakeParagraph(this, QStringLiteral("Label1"), description,
+                                     {720, 390, 6195, 975}, Verdana(8.25));
+    captionLabel = MakeLabel(this, {.ObjectName = QStringLiteral("Label2"),
+                                    .Text = ProgramCaption(),
+                                    .Box = {720, 60, 3465, 240},
+                                    .Font = Verdana(9.75, FontStyle::Bold),
+                                    .Alignment = Qt::AlignLeft | Qt::AlignTop,
+                                    .SizeToText = true});
+    lblCobrand =
+        MakeRightLink(this, QStringLiteral("lblCobrand"),
+                      QStringLiteral("Click here for more details"), PageKey::FullyBranded, 2235);
+    brandingOfferLabel = MakeParagraph(this, QStringLiteral("Label3"), brandingOffer,
+                                       {30, 1800, 6885, 435}, Verdana(8.25, FontStyle::Bold));
+    lblHomePage = MakeRightLink(this, QStringLiteral("lblHomePage"),
+                                QStringLiteral("Click here to visit ") + VendorSite(),
+                                PageKey::HomePage, 1365);
 
     separatorLine = new QFrame(this);
     separatorLine->setObjectName(QStringLiteral("Line2"));

@@ -4,6 +4,7 @@
 #include "core/SignCatalogue.h"
 #include "ui/colors/DesignedColors.h"
 #include "ui/colors/WidgetColors.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/ProgramWindow.h"
@@ -45,52 +46,17 @@ QString Displayed(const QString& caption) {
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-enum class Sizing { Auto, Fixed };
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
-                  const QFont& font, Sizing sizing = Sizing::Auto) {
-    auto* label = new QLabel(Displayed(caption), parent);
-    label->setObjectName(name);
-    // Names and dates come from the user or a file: never markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setGeometry(geometry);
-    if (sizing == Sizing::Auto)
-        label->adjustSize();
-    return label;
+// A label that takes the size of its text from the corner of its box.
+QLabel* MakeSizedLabel(QWidget* parent, const QString& name, const QString& text,
+                       const TwipsBox& box, const QFont& font) {
+    return MakeLabel(
+        parent, {.ObjectName = name, .Text = text, .Box = box, .Font = font, .SizeToText = true});
 }
 
-QLineEdit* MakeLineBox(QWidget* parent, const QString& name, QRect geometry,
-                       const QString& caption) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setFont(Verdana(8.25));
-    box->setGeometry(geometry);
-    box->setReadOnly(true);
-    box->setAccessibleName(caption);
-    return box;
-}
-
-QPlainTextEdit* MakeTextBox(QWidget* parent, const QString& name, QRect geometry,
-                            const QString& caption) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setFont(Verdana(8.25));
-    box->setGeometry(geometry);
-    box->setReadOnly(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    box->setAccessibleName(caption);
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(Verdana(8.25));
-    button->setGeometry(TwipsRect(left, 5940, 1005, 345));
-    return button;
+QPushButton* MakeBottomButton(QWidget* parent, const QString& name, const QString& text, int left) {
+    return MakeButton(
+        parent,
+        {.ObjectName = name, .Text = text, .Box = {left, 5940, 1005, 345}, .Font = Verdana(8.25)});
 }
 
 // Shows a one-line box's text from its start, as a long value would otherwise open scrolled
@@ -125,14 +91,15 @@ void SignDetailsWindow::BuildWindow() {
     client->setFont(Verdana(8.25));
     setCentralWidget(client);
 
-    taglineLink = new LinkLabel(QStringLiteral("Label14"),
-                                VendorTagline() + QStringLiteral(". Click Here To Visit ") +
-                                    VendorSiteWithoutScheme() + QStringLiteral(" Now"),
-                                Verdana(8.25), client);
-    taglineLink->setGeometry(TwipsRect(0, 30, 9840, 255));
-    taglineLink->setAlignment(Qt::AlignCenter);
+    taglineLink =
+        MakeLink(client, {.ObjectName = QStringLiteral("Label14"),
+                          .Text = VendorTagline() + QStringLiteral(". Click Here To Visit ") +
+                                  VendorSiteWithoutScheme() + QStringLiteral(" Now"),
+                          .PageKey = PageKey::HomePage,
+                          .Box = {0, 30, 9840, 255},
+                          .Font = Verdana(8.25),
+                          .Alignment = Qt::AlignCenter});
     SetColors(taglineLink, DesignedColor::White, DesignedColor::DarkOlive);
-    taglineLink->OpenOnClick(PageKey::HomePage);
 
     BuildUserFrame();
     BuildSignFrame();
@@ -145,15 +112,16 @@ void SignDetailsWindow::BuildUserFrame() {
     fraStarUserDetails->setGeometry(TwipsRect(0, 300, 3435, 6405));
     QWidget* frame = fraStarUserDetails;
 
-    lblName = MakeLabel(frame, QStringLiteral("lblName"), QString(), TwipsRect(150, 330, 645, 195),
-                        Verdana(8.25, FontStyle::Bold));
+    lblName = MakeSizedLabel(frame, QStringLiteral("lblName"), QString(), {150, 330, 645, 195},
+                             Verdana(8.25, FontStyle::Bold));
     lblDOBDesc =
-        MakeLabel(frame, QStringLiteral("lblDOBDesc"), QStringLiteral("Your Date of Birth"),
-                  TwipsRect(150, 690, 1545, 195), Verdana(8.25));
-    lblDOB = MakeLabel(frame, QStringLiteral("lblDOB"), QString(), TwipsRect(600, 930, 765, 195),
-                       Verdana(8.25, FontStyle::Bold));
-    signCaption = MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Your Zodiac Sign"),
-                            TwipsRect(210, 1410, 1680, 210), Verdana(9, FontStyle::Bold));
+        MakeSizedLabel(frame, QStringLiteral("lblDOBDesc"), QStringLiteral("Your Date of Birth"),
+                       {150, 690, 1545, 195}, Verdana(8.25));
+    lblDOB = MakeSizedLabel(frame, QStringLiteral("lblDOB"), QString(), {600, 930, 765, 195},
+                            Verdana(8.25, FontStyle::Bold));
+    signCaption =
+        MakeSizedLabel(frame, QStringLiteral("Label1"), QStringLiteral("Your Zodiac Sign"),
+                       {210, 1410, 1680, 210}, Verdana(9, FontStyle::Bold));
 
     picSign = new QLabel(frame);
     picSign->setObjectName(QStringLiteral("picSign"));
@@ -166,8 +134,8 @@ void SignDetailsWindow::BuildUserFrame() {
     SetBackgroundColor(picSign, DesignedColor::SystemWindow);
     picSign->hide();
 
-    lblStarSign = MakeLabel(frame, QStringLiteral("lblStarSign"), QString(),
-                            TwipsRect(930, 4890, 1515, 345), Verdana(14.25, FontStyle::Bold));
+    lblStarSign = MakeSizedLabel(frame, QStringLiteral("lblStarSign"), QString(),
+                                 {930, 4890, 1515, 345}, Verdana(14.25, FontStyle::Bold));
     lblStarSign->setAlignment(Qt::AlignCenter);
     SetTextColor(lblStarSign, DesignedColor::Navy);
 }
@@ -181,62 +149,134 @@ void SignDetailsWindow::BuildSignFrame() {
     QWidget* frame = fraStarUserSignDetails;
     const QFont font = Verdana(8.25);
 
-    struct Row {
-        QLabel*& Label;
-        const char* LabelName;
-        const char* Caption;
-        QRect LabelGeometry;
+    // One row of the profile: its caption, and the box that shows the value, named by it.
+    struct ProfileRow {
+        QLabel*& Caption;
+        const char* CaptionName;
+        const char* CaptionText;
+        TwipsBox CaptionBox;
+        const char* BoxName;
+        TwipsBox ValueBox;
+        // One of the two: a one-line box, or a box of several lines.
+        QLineEdit** LineBox;
+        QPlainTextEdit** TextBox;
     };
-    const Row rows[] = {
-        {elementCaption, "Label3", "Element", TwipsRect(180, 315, 690, 195)},
-        {rulingPlanetCaption, "Label4", "Ruling Planet", TwipsRect(180, 690, 1110, 195)},
-        {positiveTraitsCaption, "Label2", "Positive Traits", TwipsRect(180, 1350, 1200, 195)},
-        {negativeTraitsCaption, "Label6", "Negative Traits", TwipsRect(180, 2295, 1290, 195)},
-        {luckyNumberCaption, "Label5", "Lucky Number", TwipsRect(180, 2955, 1230, 195)},
-        {luckyColorCaption, "Label7", "Lucky Color", TwipsRect(180, 3330, 1020, 195)},
-        {luckyDayCaption, "Label8", "Lucky Day", TwipsRect(180, 3705, 900, 195)},
-        {compatibilityCaption, "Label9", "Compatibility", TwipsRect(180, 4080, 1125, 195)},
-        {birthStoneCaption, "Label11", "BirthStone", TwipsRect(180, 5190, 900, 195)},
-        {qualityCaption, "Label12", "Quality", TwipsRect(180, 5565, 600, 195)},
+    const ProfileRow rows[] = {
+        {elementCaption,
+         "Label3",
+         "Element",
+         {180, 315, 690, 195},
+         "txtElement",
+         {2070, 270, 4455, 285},
+         &txtElement,
+         nullptr},
+        {rulingPlanetCaption,
+         "Label4",
+         "Ruling Planet",
+         {180, 690, 1110, 195},
+         "txtRulingPlanet",
+         {2070, 645, 4455, 285},
+         &txtRulingPlanet,
+         nullptr},
+        {positiveTraitsCaption,
+         "Label2",
+         "Positive Traits",
+         {180, 1350, 1200, 195},
+         "txtPositiveTraits",
+         {2070, 1020, 4455, 855},
+         nullptr,
+         &txtPositiveTraits},
+        {negativeTraitsCaption,
+         "Label6",
+         "Negative Traits",
+         {180, 2295, 1290, 195},
+         "txtNegativeTraits",
+         {2070, 1965, 4455, 855},
+         nullptr,
+         &txtNegativeTraits},
+        {luckyNumberCaption,
+         "Label5",
+         "Lucky Number",
+         {180, 2955, 1230, 195},
+         "txtLuckyNumber",
+         {2070, 2910, 4455, 285},
+         &txtLuckyNumber,
+         nullptr},
+        {luckyColorCaption,
+         "Label7",
+         "Lucky Color",
+         {180, 3330, 1020, 195},
+         "txtLuckyColor",
+         {2070, 3285, 4455, 285},
+         &txtLuckyColor,
+         nullptr},
+        {luckyDayCaption,
+         "Label8",
+         "Lucky Day",
+         {180, 3705, 900, 195},
+         "txtLuckyDay",
+         {2070, 3660, 4455, 285},
+         &txtLuckyDay,
+         nullptr},
+        {compatibilityCaption,
+         "Label9",
+         "Compatibility",
+         {180, 4080, 1125, 195},
+         "txtCompatibility",
+         {2070, 4035, 4455, 285},
+         &txtCompatibility,
+         nullptr},
+        {famousPersonsCaption,
+         "Label10",
+         "Famous Personalities Born Under this Sign",
+         {180, 4470, 1860, 495},
+         "txtFamousPersons",
+         {2070, 4410, 4455, 645},
+         nullptr,
+         &txtFamousPersons},
+        {birthStoneCaption,
+         "Label11",
+         "BirthStone",
+         {180, 5190, 900, 195},
+         "txtBirthStone",
+         {2070, 5145, 4455, 285},
+         &txtBirthStone,
+         nullptr},
+        {qualityCaption,
+         "Label12",
+         "Quality",
+         {180, 5565, 600, 195},
+         "txtQuality",
+         {2070, 5520, 4455, 285},
+         &txtQuality,
+         nullptr},
     };
-    for (const Row& row : rows) {
-        row.Label = MakeLabel(frame, QLatin1String(row.LabelName), QLatin1String(row.Caption),
-                              row.LabelGeometry, font);
+    for (const ProfileRow& row : rows) {
+        // The one caption of two lines wraps inside its box; the others take their text's size.
+        const bool twoLines = row.CaptionBox.Height > 255;
+        row.Caption = MakeLabel(frame, {.ObjectName = QLatin1String(row.CaptionName),
+                                        .Text = QLatin1String(row.CaptionText),
+                                        .Box = row.CaptionBox,
+                                        .Font = font,
+                                        .Alignment = twoLines ? Qt::AlignLeft | Qt::AlignTop
+                                                              : Qt::AlignLeft | Qt::AlignVCenter,
+                                        .WordWrap = twoLines,
+                                        .SizeToText = !twoLines});
     }
-    famousPersonsCaption = MakeLabel(frame, QStringLiteral("Label10"),
-                                     QStringLiteral("Famous Personalities Born Under this Sign"),
-                                     TwipsRect(180, 4470, 1860, 495), font, Sizing::Fixed);
-    famousPersonsCaption->setWordWrap(true);
-    famousPersonsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const ProfileRow& row : rows) {
+        const BoxSpec box{.ObjectName = QLatin1String(row.BoxName),
+                          .Caption = row.Caption->text(),
+                          .Box = row.ValueBox,
+                          .Font = font};
+        if (row.LineBox)
+            *row.LineBox = MakeLineBox(frame, box);
+        else
+            *row.TextBox = MakeTextBox(frame, box);
+    }
 
-    txtElement = MakeLineBox(frame, QStringLiteral("txtElement"), TwipsRect(2070, 270, 4455, 285),
-                             elementCaption->text());
-    txtRulingPlanet = MakeLineBox(frame, QStringLiteral("txtRulingPlanet"),
-                                  TwipsRect(2070, 645, 4455, 285), rulingPlanetCaption->text());
-    txtPositiveTraits =
-        MakeTextBox(frame, QStringLiteral("txtPositiveTraits"), TwipsRect(2070, 1020, 4455, 855),
-                    positiveTraitsCaption->text());
-    txtNegativeTraits =
-        MakeTextBox(frame, QStringLiteral("txtNegativeTraits"), TwipsRect(2070, 1965, 4455, 855),
-                    negativeTraitsCaption->text());
-    txtLuckyNumber = MakeLineBox(frame, QStringLiteral("txtLuckyNumber"),
-                                 TwipsRect(2070, 2910, 4455, 285), luckyNumberCaption->text());
-    txtLuckyColor = MakeLineBox(frame, QStringLiteral("txtLuckyColor"),
-                                TwipsRect(2070, 3285, 4455, 285), luckyColorCaption->text());
-    txtLuckyDay = MakeLineBox(frame, QStringLiteral("txtLuckyDay"),
-                              TwipsRect(2070, 3660, 4455, 285), luckyDayCaption->text());
-    txtCompatibility = MakeLineBox(frame, QStringLiteral("txtCompatibility"),
-                                   TwipsRect(2070, 4035, 4455, 285), compatibilityCaption->text());
-    txtFamousPersons = MakeTextBox(frame, QStringLiteral("txtFamousPersons"),
-                                   TwipsRect(2070, 4410, 4455, 645), famousPersonsCaption->text());
-    txtBirthStone = MakeLineBox(frame, QStringLiteral("txtBirthStone"),
-                                TwipsRect(2070, 5145, 4455, 285), birthStoneCaption->text());
-    txtQuality = MakeLineBox(frame, QStringLiteral("txtQuality"), TwipsRect(2070, 5520, 4455, 285),
-                             qualityCaption->text());
-
-    cmdPrint = MakeButton(frame, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 3420);
-    cmdExit = MakeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4470);
-    cmdBack = MakeButton(frame, QStringLiteral("cmdBack"), QStringLiteral("&Back"), 5535);
+    cmdPrint = MakeBottomButton(frame, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 3420);
+    cmdExit = MakeBottomButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4470);
+    cmdBack = MakeBottomButton(frame, QStringLiteral("cmdBack"), QStringLiteral("&Back"), 5535);
     connect(cmdPrint, &QPushButton::clicked, this, &SignDetailsWindow::printRequested);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     // Back is a hand-over only while the button itself is being clicked.
@@ -252,24 +292,26 @@ void SignDetailsWindow::BuildBrandFrame() {
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setGeometry(TwipsRect(23, 6720, 10065, 700));
 
-    const auto makeBrandLabel = [this](const QString& name, const QString& caption) {
-        auto* label =
-            new LinkLabel(name, Displayed(caption), Verdana(8.25, FontStyle::Bold), fraFullBrand);
-        label->setGeometry(TwipsRect(120, 165, 9795, 495));
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
+    const auto makeBrandLabel = [this](const QString& name, const QString& caption,
+                                       const QString& pageKey) {
+        LinkLabel* label = MakeLink(fraFullBrand, {.ObjectName = name,
+                                                   .Text = Displayed(caption),
+                                                   .PageKey = pageKey,
+                                                   .Box = {120, 165, 9795, 495},
+                                                   .Font = Verdana(8.25, FontStyle::Bold),
+                                                   .Alignment = Qt::AlignCenter,
+                                                   .WordWrap = true});
         // Opaque in the window's own colour, whatever the desktop makes that.
         label->setAutoFillBackground(true);
         SetTextColor(label, DesignedColor::Blue);
         return label;
     };
-    lblFullBrand = makeBrandLabel(QStringLiteral("lblFullBrand"), fullBrandCaption);
-    lblCobrand = makeBrandLabel(QStringLiteral("lblCobrand"), cobrandCaption);
+    lblFullBrand =
+        makeBrandLabel(QStringLiteral("lblFullBrand"), fullBrandCaption, PageKey::FullyBranded);
+    lblCobrand = makeBrandLabel(QStringLiteral("lblCobrand"), cobrandCaption, PageKey::CoBrand);
     // lblCobrand covers lblFullBrand, which can then be reached neither by mouse nor keyboard.
     lblCobrand->raise();
     lblFullBrand->setFocusPolicy(Qt::NoFocus);
-    lblFullBrand->OpenOnClick(PageKey::FullyBranded);
-    lblCobrand->OpenOnClick(PageKey::CoBrand);
 }
 
 void SignDetailsWindow::BuildMenus() {

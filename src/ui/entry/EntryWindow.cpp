@@ -7,6 +7,7 @@
 #include "ui/colors/DesignedColors.h"
 #include "ui/colors/WidgetColors.h"
 #include "ui/common/Accessibility.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/MessageBoxes.h"
@@ -46,20 +47,20 @@ QFont WindowFont() {
     return Verdana(8.25);
 }
 
-QLabel* MakeLabel(const QString& objectName, const QString& text, const QRect& rect,
-                  const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(rect);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+// A caption beside a control, left and top aligned in its box.
+QLabel* MakeCaption(QWidget* parent, const QString& objectName, const QString& text,
+                    const TwipsBox& box, const QFont& font = WindowFont()) {
+    return MakeLabel(parent, {.ObjectName = objectName,
+                              .Text = text,
+                              .Box = box,
+                              .Font = font,
+                              .Alignment = Qt::AlignLeft | Qt::AlignTop});
 }
 
-QLabel* MakeDateCaption(const QString& objectName, const QString& text, const QRect& rect,
-                        QWidget* parent) {
-    QLabel* label = MakeLabel(objectName, text, rect, Verdana(8.25, FontStyle::Underlined), parent);
+QLabel* MakeDateCaption(QWidget* parent, const QString& objectName, const QString& text,
+                        const TwipsBox& box) {
+    QLabel* label =
+        MakeCaption(parent, objectName, text, box, Verdana(8.25, FontStyle::Underlined));
     SetTextColor(label, DesignedColor::DarkGrey);
     return label;
 }
@@ -78,13 +79,17 @@ QComboBox* MakeDateList(const QString& objectName, const QString& accessibleName
     return list;
 }
 
-LinkLabel* MakeLink(const QString& objectName, const QString& text, const QRect& rect,
-                    QWidget* parent) {
-    auto* label = new LinkLabel(objectName, text, WindowFont(), parent);
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(label, DesignedColor::DarkOlive);
-    return label;
+// A link to the vendor's home page, centred at the top of its box.
+LinkLabel* MakeHomePageLink(QWidget* parent, const QString& objectName, const QString& text,
+                            const TwipsBox& box) {
+    LinkLabel* link = MakeLink(parent, {.ObjectName = objectName,
+                                        .Text = text,
+                                        .PageKey = PageKey::HomePage,
+                                        .Box = box,
+                                        .Font = WindowFont(),
+                                        .Alignment = Qt::AlignHCenter | Qt::AlignTop});
+    SetTextColor(link, DesignedColor::DarkOlive);
+    return link;
 }
 
 } // namespace
@@ -103,18 +108,16 @@ EntryWindow::EntryWindow(Reading& reading, QWidget* parent, QDate today)
 
 void EntryWindow::CreateControls() {
     taglineLink =
-        MakeLink(QStringLiteral("Label14"), VendorTagline(), TwipsRect(375, 0, 4230, 195), this);
-    visitLink =
-        MakeLink(QStringLiteral("Label3"),
-                 QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"),
-                 TwipsRect(495, 240, 3990, 195), this);
-    taglineLink->OpenOnClick(PageKey::HomePage);
-    visitLink->OpenOnClick(PageKey::HomePage);
+        MakeHomePageLink(this, QStringLiteral("Label14"), VendorTagline(), {375, 0, 4230, 195});
+    visitLink = MakeHomePageLink(this, QStringLiteral("Label3"),
+                                 QStringLiteral("Click Here To Visit ") + VendorHost() +
+                                     QStringLiteral(" Now"),
+                                 {495, 240, 3990, 195});
 
-    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), this);
-    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdOpen->setGeometry(TwipsRect(68, 600, 4845, 375));
-    cmdOpen->setFont(Verdana(9.75, FontStyle::Bold));
+    cmdOpen = MakeButton(this, {.ObjectName = QStringLiteral("cmdOpen"),
+                                .Text = QStringLiteral("&Open Previously Saved Reading"),
+                                .Box = {68, 600, 4845, 375},
+                                .Font = Verdana(9.75, FontStyle::Bold)});
     connect(cmdOpen, &QPushButton::clicked, this, &EntryWindow::cmdOpen_Click);
 
     CreateDetailsFrame();
@@ -128,22 +131,22 @@ void EntryWindow::CreateDetailsFrame() {
     fraDetails->setGeometry(TwipsRect(68, 1080, 4845, 2775));
     fraDetails->setFont(MsSansSerif(8.25));
 
-    nameCaption = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Name"),
-                            TwipsRect(480, 360, 495, 195), WindowFont(), fraDetails);
+    nameCaption = MakeCaption(fraDetails, QStringLiteral("Label1"), QStringLiteral("Name"),
+                              {480, 360, 495, 195});
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(TwipsRect(1050, 270, 3705, 345));
     txtName->setFont(WindowFont());
     txtName->setAccessibleName(nameCaption->text());
 
-    dayCaption = MakeDateCaption(QStringLiteral("Label4"), QStringLiteral("Date"),
-                                 TwipsRect(1200, 600, 405, 195), fraDetails);
-    monthCaption = MakeDateCaption(QStringLiteral("Label7"), QStringLiteral("Month"),
-                                   TwipsRect(2640, 600, 510, 195), fraDetails);
-    yearCaption = MakeDateCaption(QStringLiteral("Label6"), QStringLiteral("Year"),
-                                  TwipsRect(3840, 600, 390, 195), fraDetails);
-    birthDayCaption = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Birth Day"),
-                                TwipsRect(180, 810, 810, 195), WindowFont(), fraDetails);
+    dayCaption = MakeDateCaption(fraDetails, QStringLiteral("Label4"), QStringLiteral("Date"),
+                                 {1200, 600, 405, 195});
+    monthCaption = MakeDateCaption(fraDetails, QStringLiteral("Label7"), QStringLiteral("Month"),
+                                   {2640, 600, 510, 195});
+    yearCaption = MakeDateCaption(fraDetails, QStringLiteral("Label6"), QStringLiteral("Year"),
+                                  {3840, 600, 390, 195});
+    birthDayCaption = MakeCaption(fraDetails, QStringLiteral("Label2"), QStringLiteral("Birth Day"),
+                                  {180, 810, 810, 195});
 
     cboDate = MakeDateList(QStringLiteral("cboDate"), dayCaption->text(),
                            TwipsRect(1080, 840, 900, 315), fraDetails);
@@ -152,10 +155,10 @@ void EntryWindow::CreateDetailsFrame() {
     cboYear = MakeDateList(QStringLiteral("cboYear"), yearCaption->text(),
                            TwipsRect(3600, 840, 1020, 315), fraDetails);
 
-    cmdProceed = new QPushButton(QStringLiteral("&Proceed"), fraDetails);
-    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setGeometry(TwipsRect(3540, 1170, 1185, 375));
-    cmdProceed->setFont(WindowFont());
+    cmdProceed = MakeButton(fraDetails, {.ObjectName = QStringLiteral("cmdProceed"),
+                                         .Text = QStringLiteral("&Proceed"),
+                                         .Box = {3540, 1170, 1185, 375},
+                                         .Font = WindowFont()});
     // Only a real click hands over silently; Open calls cmdProceed_Click without one.
     connect(cmdProceed, &QPushButton::clicked, this, [this] {
         m_proceedPressed = true;
@@ -163,8 +166,8 @@ void EntryWindow::CreateDetailsFrame() {
         m_proceedPressed = false;
     });
 
-    sexCaption = MakeLabel(QStringLiteral("Label5"), QStringLiteral("Sex"),
-                           TwipsRect(630, 1260, 330, 195), WindowFont(), fraDetails);
+    sexCaption = MakeCaption(fraDetails, QStringLiteral("Label5"), QStringLiteral("Sex"),
+                             {630, 1260, 330, 195});
     const QString sexCaptions[] = {QStringLiteral("Male"), QStringLiteral("Female")};
     const QRect sexRects[] = {TwipsRect(1080, 1260, 735, 225), TwipsRect(1950, 1260, 915, 225)};
     m_sexGroup = new QButtonGroup(this);

@@ -1,6 +1,7 @@
 #include "ui/report/ReportWindow.h"
 
 #include "core/Reading.h"
+#include "report/ClipboardGuard.h"
 #include "report/LinkDetection.h"
 #include "report/ReadingFile.h"
 #include "report/ReportComposer.h"
@@ -8,6 +9,7 @@
 #include "ui/colors/DesignedColors.h"
 #include "ui/colors/DocumentColors.h"
 #include "ui/colors/WidgetColors.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/ProgramWindow.h"
@@ -15,9 +17,6 @@
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 
-#include <QClipboard>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -34,18 +33,21 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
     SetUpProgramWindow(this, QStringLiteral("frmSave"), 7725, 7635);
     setFont(Verdana(8.25));
 
-    taglineLink = new LinkLabel(QStringLiteral("Label14"), VendorTagline(),
-                                Verdana(8.25, FontStyle::Underlined), this);
-    taglineLink->setGeometry(TwipsRect(1747, 0, 4230, 195));
-    taglineLink->setAlignment(Qt::AlignCenter);
+    taglineLink = MakeLink(this, {.ObjectName = QStringLiteral("Label14"),
+                                  .Text = VendorTagline(),
+                                  .PageKey = PageKey::HomePage,
+                                  .Box = {1747, 0, 4230, 195},
+                                  .Font = Verdana(8.25, FontStyle::Underlined),
+                                  .Alignment = Qt::AlignCenter});
     SetColors(taglineLink, DesignedColor::White, DesignedColor::DarkOlive);
 
-    visitLink = new LinkLabel(QStringLiteral("Label3"),
-                              QStringLiteral("Click Here To Visit ") + VendorSiteWithoutScheme() +
-                                  QStringLiteral(" Now"),
-                              Verdana(8.25, FontStyle::Underlined), this);
-    visitLink->setGeometry(TwipsRect(1867, 240, 3990, 195));
-    visitLink->setAlignment(Qt::AlignCenter);
+    visitLink = MakeLink(this, {.ObjectName = QStringLiteral("Label3"),
+                                .Text = QStringLiteral("Click Here To Visit ") +
+                                        VendorSiteWithoutScheme() + QStringLiteral(" Now"),
+                                .PageKey = PageKey::HomePage,
+                                .Box = {1867, 240, 3990, 195},
+                                .Font = Verdana(8.25, FontStyle::Underlined),
+                                .Alignment = Qt::AlignCenter});
     SetColors(visitLink, DesignedColor::White, DesignedColor::DarkOlive);
 
     RTB = new QTextEdit(this);
@@ -59,26 +61,28 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RTB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setGeometry(TwipsRect(6555, 6660, 1125, 345));
+    cmdPrint = MakeButton(this, {.ObjectName = QStringLiteral("cmdPrint"),
+                                 .Text = QStringLiteral("&Print"),
+                                 .Box = {6555, 6660, 1125, 345}});
     cmdPrint->setAutoDefault(false);
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setGeometry(TwipsRect(5400, 6660, 1125, 345));
-    cmdSave->setFont(MsSansSerif(8.25));
+    cmdSave = MakeButton(this, {.ObjectName = QStringLiteral("cmdSave"),
+                                .Text = QStringLiteral("&Save"),
+                                .Box = {5400, 6660, 1125, 345},
+                                .Font = MsSansSerif(8.25)});
     cmdSave->setAutoDefault(false);
 
-    brandingLink = new LinkLabel(
-        QStringLiteral("Label13"),
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                       "money online. Get this software fully branded for your website. Click "
-                       "here for more details."),
-        Verdana(8.25, FontStyle::BoldUnderlined), this);
-    brandingLink->setGeometry(TwipsRect(30, 7005, 7665, 675));
-    brandingLink->setWordWrap(true);
-    brandingLink->setAlignment(Qt::AlignCenter);
+    brandingLink = MakeLink(
+        this,
+        {.ObjectName = QStringLiteral("Label13"),
+         .Text = QStringLiteral("Home Business Opportunity. Start your own Internet business and "
+                                "make money online. Get this software fully branded for your "
+                                "website. Click here for more details."),
+         .PageKey = PageKey::FullyBranded,
+         .Box = {30, 7005, 7665, 675},
+         .Font = Verdana(8.25, FontStyle::BoldUnderlined),
+         .Alignment = Qt::AlignCenter,
+         .WordWrap = true});
     SetTextColor(brandingLink, DesignedColor::Blue);
 
     setTabOrder(RTB, cmdPrint);
@@ -90,51 +94,19 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
 
     connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
     connect(cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
-    visitLink->OpenOnClick(PageKey::HomePage);
-    brandingLink->OpenOnClick(PageKey::FullyBranded);
-    taglineLink->OpenOnClick(PageKey::HomePage);
-    connect(RTB, &QTextEdit::textChanged, this, &ReportWindow::RTB_Change);
-    RTB->viewport()->installEventFilter(this);
+    // Whatever the user does in the report box empties the system clipboard.
+    new ClipboardGuard(RTB);
 
     Form_Load();
 }
 
-ReportWindow::~ReportWindow() {
-    Form_Unload();
-}
-
-bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RTB->viewport()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            RTB_MouseDown();
-            break;
-        case QEvent::MouseMove:
-            RTB_MouseMove();
-            break;
-        case QEvent::MouseButtonRelease:
-            RTB_MouseUp();
-            RTB_Click();
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void ReportWindow::Form_Load() {
-    StartLinkDetection(RTB, this);
+    new LinkDetection(RTB);
     QTextCursor cursor(RTB->document());
     ComposeReport(cursor, m_reading, RTB->palette().color(QPalette::Base));
     KeepTextReadable(RTB);
     // The report is read from its first line.
     RTB->moveCursor(QTextCursor::Start);
-}
-
-void ReportWindow::Form_Unload() {
-    StopLinkDetection();
 }
 
 void ReportWindow::cmdSave_Click() {
@@ -147,24 +119,4 @@ void ReportWindow::cmdPrint_Click() {
     if (!defaultPrinter.isNull())
         printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
     PrintReport(*RTB, printer.get());
-}
-
-void ReportWindow::RTB_Change() {
-    QGuiApplication::clipboard()->clear();
-}
-
-void ReportWindow::RTB_Click() {
-    QGuiApplication::clipboard()->clear();
-}
-
-void ReportWindow::RTB_MouseDown() {
-    QGuiApplication::clipboard()->clear();
-}
-
-void ReportWindow::RTB_MouseMove() {
-    QGuiApplication::clipboard()->clear();
-}
-
-void ReportWindow::RTB_MouseUp() {
-    QGuiApplication::clipboard()->clear();
 }

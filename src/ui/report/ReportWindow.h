@@ -14,22 +14,11 @@ class ReportWindow : public QDialog {
 
 public:
     explicit ReportWindow(const Reading& reading, QWidget* parent = nullptr);
-    ~ReportWindow() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
-    void Form_Unload();
     void cmdSave_Click();
     void cmdPrint_Click();
-    // Whatever the user does in the report box empties the system clipboard.
-    void RTB_Change();
-    void RTB_Click();
-    void RTB_MouseDown();
-    void RTB_MouseMove();
-    void RTB_MouseUp();
 
     const Reading& m_reading;
     LinkLabel* taglineLink;

@@ -4,6 +4,7 @@
 #include "ui/colors/DesignedColors.h"
 #include "ui/colors/WidgetColors.h"
 #include "ui/common/Accessibility.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HandCursor.h"
 #include "ui/common/LinkLabel.h"
@@ -34,7 +35,8 @@ const QString FriendNamePlaceholder = QStringLiteral("Friend's Name");
 const QString FriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
 const QString MessagePlaceholder = QStringLiteral("Your Message");
 
-QLineEdit* MakeTextBox(const QString& objectName, const QString& text, const QRect& geometry,
+// A form box that shows its placeholder as its text while nothing is filled in.
+QLineEdit* MakeFormBox(const QString& objectName, const QString& text, const QRect& geometry,
                        QWidget* parent) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(objectName);
@@ -117,9 +119,9 @@ SupportWindow::SupportWindow(QWidget* parent)
     SetColors(this, DesignedColor::White, DesignedColor::SystemButtonText);
 
     // Made first so that it is first in the tab order.
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(TwipsRect(6000, 2760, 1245, 375));
+    cmdClose = MakeButton(this, {.ObjectName = QStringLiteral("cmdClose"),
+                                 .Text = QStringLiteral("E&xit"),
+                                 .Box = {6000, 2760, 1245, 375}});
 
     picNagscreen2Icon = new QLabel(this);
     MarkAsDecoration(picNagscreen2Icon);
@@ -127,19 +129,15 @@ SupportWindow::SupportWindow(QWidget* parent)
     picNagscreen2Icon->setGeometry(TwipsRect(360, 120, 540, 540));
     picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblNagScreen2Caption = new QLabel(this);
-    lblNagScreen2Caption->setObjectName(QStringLiteral("lblNagScreen2Caption"));
-    lblNagScreen2Caption->setTextFormat(Qt::PlainText);
-    lblNagScreen2Caption->setFont(MsSansSerif(18));
-    lblNagScreen2Caption->setGeometry(TwipsRect(1080, 240, 720, 435));
+    lblNagScreen2Caption = MakeLabel(this, {.ObjectName = QStringLiteral("lblNagScreen2Caption"),
+                                            .Box = {1080, 240, 720, 435},
+                                            .Font = MsSansSerif(18)});
 
-    appealLabel = new QLabel(this);
-    appealLabel->setObjectName(QStringLiteral("Label2"));
-    appealLabel->setTextFormat(Qt::PlainText);
-    appealLabel->setFont(Verdana(9.75, FontStyle::Bold));
-    appealLabel->setWordWrap(true);
-    appealLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    appealLabel->setGeometry(TwipsRect(120, 840, 6975, 1095));
+    appealLabel = MakeLabel(this, {.ObjectName = QStringLiteral("Label2"),
+                                   .Box = {120, 840, 6975, 1095},
+                                   .Font = Verdana(9.75, FontStyle::Bold),
+                                   .Alignment = Qt::AlignLeft | Qt::AlignTop,
+                                   .WordWrap = true});
     SetColors(appealLabel, DesignedColor::White, DesignedColor::SystemButtonText);
 
     visitCheck = new QCheckBox(
@@ -156,19 +154,19 @@ SupportWindow::SupportWindow(QWidget* parent)
     referralFrame->setGeometry(TwipsRect(120, 3240, 7065, 1455));
     SetColors(referralFrame, DesignedColor::Navy, DesignedColor::White);
 
-    txtName = MakeTextBox(QStringLiteral("txtName"), NamePlaceholder, TwipsRect(85, 360, 3375, 285),
+    txtName = MakeFormBox(QStringLiteral("txtName"), NamePlaceholder, TwipsRect(85, 360, 3375, 285),
                           referralFrame);
-    txtEmail = MakeTextBox(QStringLiteral("txtEmail"), EmailPlaceholder,
+    txtEmail = MakeFormBox(QStringLiteral("txtEmail"), EmailPlaceholder,
                            TwipsRect(3600, 360, 3375, 285), referralFrame);
-    txtFriendName = MakeTextBox(QStringLiteral("txtFriendName"), FriendNamePlaceholder,
+    txtFriendName = MakeFormBox(QStringLiteral("txtFriendName"), FriendNamePlaceholder,
                                 TwipsRect(85, 720, 3375, 285), referralFrame);
-    txtFriendEmail = MakeTextBox(QStringLiteral("txtFriendEmail"), FriendEmailPlaceholder,
+    txtFriendEmail = MakeFormBox(QStringLiteral("txtFriendEmail"), FriendEmailPlaceholder,
                                  TwipsRect(3600, 720, 3375, 285), referralFrame);
 
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), referralFrame);
-    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit->setFont(Verdana(8.25, FontStyle::Bold));
-    cmdSubmit->setGeometry(TwipsRect(1920, 1080, 3375, 285));
+    cmdSubmit = MakeButton(referralFrame, {.ObjectName = QStringLiteral("cmdSubmit"),
+                                           .Text = QStringLiteral("Refer A Friend &Now"),
+                                           .Box = {1920, 1080, 3375, 285},
+                                           .Font = Verdana(8.25, FontStyle::Bold)});
 
     // Lies below the frame's visible area: the frame clips it, so the user never sees it, and
     // it takes no keyboard focus, so the user never types into it unseen.
@@ -187,26 +185,26 @@ SupportWindow::SupportWindow(QWidget* parent)
     catalogueFrame->setGeometry(TwipsRect(7320, 120, 3735, 4575));
     SetColors(catalogueFrame, DesignedColor::Navy, DesignedColor::White);
 
-    catalogueLabel =
-        new QLabel(QStringLiteral("At ") + VendorHost() +
-                       QStringLiteral(" you will find a whole catalogue of programs for "
-                                      "astrology, psychic readings, tarot, numerology and "
-                                      "the occult, from the makers of Solvane. Many of "
-                                      "them are free. Download them today and let them "
-                                      "open new doors for you. New programs are added "
-                                      "all the time, so come back often."),
-                   catalogueFrame);
-    catalogueLabel->setObjectName(QStringLiteral("Label3"));
-    catalogueLabel->setTextFormat(Qt::PlainText);
-    catalogueLabel->setFont(Verdana(9));
-    catalogueLabel->setWordWrap(true);
-    catalogueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    catalogueLabel->setGeometry(TwipsRect(120, 360, 3495, 3855));
+    catalogueLabel = MakeLabel(
+        catalogueFrame,
+        {.ObjectName = QStringLiteral("Label3"),
+         .Text = QStringLiteral("At ") + VendorHost() +
+                 QStringLiteral(" you will find a whole catalogue of programs for astrology, "
+                                "psychic readings, tarot, numerology and the occult, from the "
+                                "makers of Solvane. Many of them are free. Download them today "
+                                "and let them open new doors for you. New programs are added all "
+                                "the time, so come back often."),
+         .Box = {120, 360, 3495, 3855},
+         .Font = Verdana(9),
+         .Alignment = Qt::AlignLeft | Qt::AlignTop,
+         .WordWrap = true});
 
-    lblGoToHome = new LinkLabel(QStringLiteral("lblGoToHome"),
-                                QStringLiteral("Visit Our Software Catalogue Now"),
-                                Verdana(8.25, FontStyle::Bold), catalogueFrame);
-    lblGoToHome->setGeometry(TwipsRect(75, 4250, 3585, 210));
+    lblGoToHome =
+        MakeLink(catalogueFrame, {.ObjectName = QStringLiteral("lblGoToHome"),
+                                  .Text = QStringLiteral("Visit Our Software Catalogue Now"),
+                                  .PageKey = PageKey::SoftwareCatalogue,
+                                  .Box = {75, 4250, 3585, 210},
+                                  .Font = Verdana(8.25, FontStyle::Bold)});
     SetTextColor(lblGoToHome, DesignedColor::Yellow);
 
     m_placeholders = {{txtName, NamePlaceholder},
@@ -220,7 +218,6 @@ SupportWindow::SupportWindow(QWidget* parent)
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdSubmit, &QPushButton::clicked, this, &SupportWindow::cmdSubmit_Click);
     connect(visitCheck, &QCheckBox::toggled, this, &SupportWindow::visitCheck_Click);
-    lblGoToHome->OpenOnClick(PageKey::SoftwareCatalogue);
 
     Form_Load();
 }
