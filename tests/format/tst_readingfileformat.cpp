@@ -26,6 +26,8 @@ private slots:
     void shortWrites();
     void readsFirstFiveLines_data();
     void readsFirstFiveLines();
+    void referenceReadingsRoundTrip_data();
+    void referenceReadingsRoundTrip();
 };
 
 void ReadingFileFormatTest::encodeDecode_data() {
@@ -175,6 +177,28 @@ void ReadingFileFormatTest::readsFirstFiveLines() {
     QBuffer file(&bytes);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(Fields(ReadReadingFile(file)), fields);
+}
+
+void ReadingFileFormatTest::referenceReadingsRoundTrip_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QStringList names = ReferenceReadings().entryList({QStringLiteral("*.zod")}, QDir::Files);
+    // Ann, Bob, Dusan, Renee and an empty reading at least.
+    QVERIFY(names.size() >= 5);
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << ReferenceReading(name);
+}
+
+// Every reference file is one Save made: read and written again, it comes back byte for byte.
+void ReadingFileFormatTest::referenceReadingsRoundTrip() {
+    QFETCH(QByteArray, bytes);
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const SavedReading saved = ReadReadingFile(file);
+    QByteArray written;
+    QBuffer again(&written);
+    QVERIFY(again.open(QIODevice::WriteOnly));
+    QVERIFY(WriteReadingFile(again, saved));
+    QCOMPARE(written, bytes);
 }
 
 QTEST_GUILESS_MAIN(ReadingFileFormatTest)

@@ -5,13 +5,27 @@
 #include "format/Windows1252.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QIODevice>
 #include <QStringList>
 
-// The reading file the tests share: Ann, Female, 21 March 1980, byte for byte as saved. The
-// same bytes lie in the reference folder as ann.zod.
+// The reference reading files, made by Save: the tests read them, and the reading-file fuzzer
+// starts from them.
+inline QDir ReferenceReadings() {
+    return QDir(QStringLiteral(SOLVANE_REFERENCE_READINGS));
+}
+
+inline QByteArray ReferenceReading(const QString& name) {
+    QFile file(ReferenceReadings().filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no reference reading %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
+// The reading file the tests share: Ann, Female, 21 March 1980, and its bytes as saved.
 inline const SavedReading ann{"Ann", "Female", "March", "21", "1980"};
-inline const QByteArray annBytes("p>>\r\nu5=1<5\r\n|1B38\r\na`\r\n`hg_\r\n");
+inline const QByteArray annBytes = ReferenceReading(QStringLiteral("ann.zod"));
 
 inline QStringList Fields(const SavedReading& saved) {
     return {saved.Name, saved.Sex, saved.Month, saved.Day, saved.Year};

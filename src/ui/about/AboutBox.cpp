@@ -45,7 +45,7 @@ LinkLabel* MakeRightLink(QWidget* parent, const QString& name, const QString& te
                          const QString& pageKey, int top) {
     LinkLabel* link = MakeLink(
         parent, {.ObjectName = name, .Text = text, .PageKey = pageKey, .Font = Verdana(8.25)});
-    SetTextColor(link, DesignedColor::Blue);
+    SetTextColor(link, DesignedColor::BrandingLink);
     link->adjustSize();
     link->move(Twips(rightEdge) - link->width(), Twips(top));
     return link;

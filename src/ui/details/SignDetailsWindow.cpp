@@ -99,7 +99,7 @@ void SignDetailsWindow::BuildWindow() {
                           .Box = {0, 30, 9840, 255},
                           .Font = Verdana(8.25),
                           .Alignment = Qt::AlignCenter});
-    SetColors(taglineLink, DesignedColor::White, DesignedColor::DarkOlive);
+    SetColors(taglineLink, DesignedColor::VendorLinkBackground, DesignedColor::VendorLink);
 
     BuildUserFrame();
     BuildSignFrame();
@@ -137,7 +137,7 @@ void SignDetailsWindow::BuildUserFrame() {
     lblStarSign = MakeSizedLabel(frame, QStringLiteral("lblStarSign"), QString(),
                                  {930, 4890, 1515, 345}, Verdana(14.25, FontStyle::Bold));
     lblStarSign->setAlignment(Qt::AlignCenter);
-    SetTextColor(lblStarSign, DesignedColor::Navy);
+    SetTextColor(lblStarSign, DesignedColor::SignName);
 }
 
 void SignDetailsWindow::BuildSignFrame() {
@@ -303,7 +303,7 @@ void SignDetailsWindow::BuildBrandFrame() {
                                                    .WordWrap = true});
         // Opaque in the window's own colour, whatever the desktop makes that.
         label->setAutoFillBackground(true);
-        SetTextColor(label, DesignedColor::Blue);
+        SetTextColor(label, DesignedColor::BrandingLink);
         return label;
     };
     lblFullBrand =

@@ -61,7 +61,7 @@ QLabel* MakeDateCaption(QWidget* parent, const QString& objectName, const QStrin
                         const TwipsBox& box) {
     QLabel* label =
         MakeCaption(parent, objectName, text, box, Verdana(8.25, FontStyle::Underlined));
-    SetTextColor(label, DesignedColor::DarkGrey);
+    SetTextColor(label, DesignedColor::DateCaption);
     return label;
 }
 
@@ -73,7 +73,7 @@ QComboBox* MakeDateList(const QString& objectName, const QString& accessibleName
     list->setEditable(false);
     list->setGeometry(rect);
     list->setFont(Verdana(8.25, FontStyle::Bold));
-    SetListColors(list, DesignedColor::White, DesignedColor::Black);
+    SetListColors(list, DesignedColor::DateListBackground, DesignedColor::DateListText);
     list->setAccessibleName(accessibleName);
     list->setAccessibleDescription(QStringLiteral("Birth Day"));
     return list;
@@ -88,7 +88,7 @@ LinkLabel* MakeHomePageLink(QWidget* parent, const QString& objectName, const QS
                                         .Box = box,
                                         .Font = WindowFont(),
                                         .Alignment = Qt::AlignHCenter | Qt::AlignTop});
-    SetTextColor(link, DesignedColor::DarkOlive);
+    SetTextColor(link, DesignedColor::VendorLink);
     return link;
 }
 
@@ -187,7 +187,7 @@ void EntryWindow::CreateDetailsFrame() {
     TakeOutOfTabOrder(datePicker);
 }
 
-// Keyboard order of the original layout. The link labels take the keyboard focus here, so they
+// Keyboard order of the designed layout. The link labels take the keyboard focus here, so they
 // keep their place between the sex options and Open; the unseen date picker takes none.
 void EntryWindow::SetUpTabOrder() {
     QWidget* const order[] = {txtName,   cmdProceed, optSex[0], optSex[1], taglineLink,

@@ -39,7 +39,7 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
                                   .Box = {1747, 0, 4230, 195},
                                   .Font = Verdana(8.25, FontStyle::Underlined),
                                   .Alignment = Qt::AlignCenter});
-    SetColors(taglineLink, DesignedColor::White, DesignedColor::DarkOlive);
+    SetColors(taglineLink, DesignedColor::VendorLinkBackground, DesignedColor::VendorLink);
 
     visitLink = MakeLink(this, {.ObjectName = QStringLiteral("Label3"),
                                 .Text = QStringLiteral("Click Here To Visit ") +
@@ -48,7 +48,7 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
                                 .Box = {1867, 240, 3990, 195},
                                 .Font = Verdana(8.25, FontStyle::Underlined),
                                 .Alignment = Qt::AlignCenter});
-    SetColors(visitLink, DesignedColor::White, DesignedColor::DarkOlive);
+    SetColors(visitLink, DesignedColor::VendorLinkBackground, DesignedColor::VendorLink);
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -83,7 +83,7 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
          .Font = Verdana(8.25, FontStyle::BoldUnderlined),
          .Alignment = Qt::AlignCenter,
          .WordWrap = true});
-    SetTextColor(brandingLink, DesignedColor::Blue);
+    SetTextColor(brandingLink, DesignedColor::BrandingLink);
 
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);

@@ -116,7 +116,7 @@ SupportWindow::SupportWindow(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     SetUpProgramWindow(this, QStringLiteral("frmNagScreen2"), 11115, 4725);
-    SetColors(this, DesignedColor::White, DesignedColor::SystemButtonText);
+    SetColors(this, DesignedColor::SupportBackground, DesignedColor::SystemButtonText);
 
     // Made first so that it is first in the tab order.
     cmdClose = MakeButton(this, {.ObjectName = QStringLiteral("cmdClose"),
@@ -138,7 +138,7 @@ SupportWindow::SupportWindow(QWidget* parent)
                                    .Font = Verdana(9.75, FontStyle::Bold),
                                    .Alignment = Qt::AlignLeft | Qt::AlignTop,
                                    .WordWrap = true});
-    SetColors(appealLabel, DesignedColor::White, DesignedColor::SystemButtonText);
+    SetColors(appealLabel, DesignedColor::SupportBackground, DesignedColor::SystemButtonText);
 
     visitCheck = new QCheckBox(
         QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"), this);
@@ -146,13 +146,13 @@ SupportWindow::SupportWindow(QWidget* parent)
     visitCheck->setFont(Verdana(9.75, FontStyle::Bold));
     visitCheck->setCursor(HandCursor());
     visitCheck->setGeometry(TwipsRect(30, 2040, 7185, 555));
-    SetTextColor(visitCheck, DesignedColor::MediumBlue);
+    SetTextColor(visitCheck, DesignedColor::SupportVisitLink);
 
     referralFrame = new QGroupBox(QStringLiteral("Refer A Friend"), this);
     referralFrame->setObjectName(QStringLiteral("Frame2"));
     referralFrame->setFont(Verdana(9.75, FontStyle::Bold));
     referralFrame->setGeometry(TwipsRect(120, 3240, 7065, 1455));
-    SetColors(referralFrame, DesignedColor::Navy, DesignedColor::White);
+    SetColors(referralFrame, DesignedColor::PanelBackground, DesignedColor::PanelText);
 
     txtName = MakeFormBox(QStringLiteral("txtName"), NamePlaceholder, TwipsRect(85, 360, 3375, 285),
                           referralFrame);
@@ -183,7 +183,7 @@ SupportWindow::SupportWindow(QWidget* parent)
     catalogueFrame->setObjectName(QStringLiteral("Frame6"));
     catalogueFrame->setFont(Verdana(9.75, FontStyle::Bold));
     catalogueFrame->setGeometry(TwipsRect(7320, 120, 3735, 4575));
-    SetColors(catalogueFrame, DesignedColor::Navy, DesignedColor::White);
+    SetColors(catalogueFrame, DesignedColor::PanelBackground, DesignedColor::PanelText);
 
     catalogueLabel = MakeLabel(
         catalogueFrame,
@@ -205,7 +205,7 @@ SupportWindow::SupportWindow(QWidget* parent)
                                   .PageKey = PageKey::SoftwareCatalogue,
                                   .Box = {75, 4250, 3585, 210},
                                   .Font = Verdana(8.25, FontStyle::Bold)});
-    SetTextColor(lblGoToHome, DesignedColor::Yellow);
+    SetTextColor(lblGoToHome, DesignedColor::CatalogueLink);
 
     m_placeholders = {{txtName, NamePlaceholder},
                       {txtEmail, EmailPlaceholder},

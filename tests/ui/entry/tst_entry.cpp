@@ -134,7 +134,7 @@ void EntryTest::tabOrder() {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window))
             order << widget->objectName();
     }
-    // The unseen date picker's lists take no focus; the rest keeps the original order.
+    // The unseen date picker's lists take no focus; the rest keeps the designed order.
     QCOMPARE(order, QStringList({"txtName", "cmdProceed", "optSex(0)", "optSex(1)", "Label14",
                                  "Label3", "cmdOpen", "cboMonth", "cboDate", "cboYear"}));
 }
