@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/WindowSteps.h"
+#include "support/WindowTestCase.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,24 +18,14 @@
 
 // One reading the whole way round, as a user takes it: entered, shown, reported, saved, and
 // opened again from the entry window.
-class WindowFlowTest : public QObject {
+class WindowFlowTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void readingSavedAndOpenedAgain();
     void closingSupportWindowEndsTheProgram_data();
     void closingSupportWindowEndsTheProgram();
 };
-
-void WindowFlowTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void WindowFlowTest::cleanup() {
-    DeleteProgramWindows();
-}
 
 void WindowFlowTest::readingSavedAndOpenedAgain() {
     QTemporaryDir folder;

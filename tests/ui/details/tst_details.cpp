@@ -6,6 +6,7 @@
 #include "core/Reading.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
+#include "support/WindowTestCase.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/details/SignPicture.h"
 #include "ui/entry/EntryWindow.h"
@@ -93,12 +94,10 @@ void WhileModal(const std::function<void()>& start, const std::function<void(QWi
 
 } // namespace
 
-class DetailsTest : public QObject {
+class DetailsTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void formLoad_data();
     void formLoad();
     void textsFitTheirLabels_data();
@@ -123,14 +122,6 @@ private:
     Reading m_reading =
         SampleReading(QStringLiteral("Female"), QStringLiteral("Ann"), QStringLiteral("Aries"));
 };
-
-void DetailsTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void DetailsTest::cleanup() {
-    DeleteProgramWindows();
-}
 
 // Shows the details window the way Proceed does: the entry window hands over and is gone.
 SignDetailsWindow* DetailsTest::OpenDetails(WindowFlow& flow) {

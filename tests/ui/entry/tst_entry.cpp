@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
+#include "support/WindowTestCase.h"
 #include "ui/entry/EntryWindow.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
@@ -46,12 +47,10 @@ void PickDate(QWidget* window, int day, int month, int year) {
 
 } // namespace
 
-class EntryTest : public QObject {
+class EntryTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void formLoad_data();
     void formLoad();
     void tabOrder();
@@ -66,14 +65,6 @@ private slots:
 private:
     EntryWindow* ShowEntry(Reading& reading, QDate today = QDate::currentDate());
 };
-
-void EntryTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void EntryTest::cleanup() {
-    DeleteProgramWindows();
-}
 
 EntryWindow* EntryTest::ShowEntry(Reading& reading, QDate today) {
     auto* window = new EntryWindow(reading, nullptr, today);
