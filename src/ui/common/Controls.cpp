@@ -16,59 +16,59 @@ QRect Pixels(const TwipsBox& box) {
 
 } // namespace
 
-QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
+QLabel* MakeLabel(QWidget* parent, const LabelDescription& described) {
     auto* label = new QLabel(parent);
-    label->setObjectName(spec.ObjectName);
+    label->setObjectName(described.ObjectName);
     // Names, dates and every other field may come from the user or a file: never markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(spec.Text);
-    label->setFont(spec.Font);
-    label->setGeometry(Pixels(spec.Box));
-    label->setAlignment(spec.Alignment);
-    label->setWordWrap(spec.WordWrap);
-    if (spec.SizeToText)
+    label->setText(described.Text);
+    label->setFont(described.Font);
+    label->setGeometry(Pixels(described.Box));
+    label->setAlignment(described.Alignment);
+    label->setWordWrap(described.WordWrap);
+    if (described.SizeToText)
         label->adjustSize();
     return label;
 }
 
-LinkLabel* MakeLink(QWidget* parent, const LinkSpec& spec) {
-    auto* link = new LinkLabel(spec.ObjectName, spec.Text, spec.Font, parent);
-    link->setGeometry(Pixels(spec.Box));
-    link->setAlignment(spec.Alignment);
-    link->setWordWrap(spec.WordWrap);
-    if (!spec.PageKey.isEmpty())
-        link->OpenOnClick(spec.PageKey);
+LinkLabel* MakeLink(QWidget* parent, const LinkDescription& described) {
+    auto* link = new LinkLabel(described.ObjectName, described.Text, described.Font, parent);
+    link->setGeometry(Pixels(described.Box));
+    link->setAlignment(described.Alignment);
+    link->setWordWrap(described.WordWrap);
+    if (!described.PageKey.isEmpty())
+        link->OpenOnClick(described.PageKey);
     return link;
 }
 
-QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec) {
-    auto* button = new QPushButton(spec.Text, parent);
-    button->setObjectName(spec.ObjectName);
-    if (spec.Font)
-        button->setFont(*spec.Font);
-    button->setGeometry(Pixels(spec.Box));
+QPushButton* MakeButton(QWidget* parent, const ButtonDescription& described) {
+    auto* button = new QPushButton(described.Text, parent);
+    button->setObjectName(described.ObjectName);
+    if (described.Font)
+        button->setFont(*described.Font);
+    button->setGeometry(Pixels(described.Box));
     return button;
 }
 
-QLineEdit* MakeLineBox(QWidget* parent, const BoxSpec& spec) {
+QLineEdit* MakeLineBox(QWidget* parent, const BoxDescription& described) {
     auto* box = new QLineEdit(parent);
-    box->setObjectName(spec.ObjectName);
-    box->setFont(spec.Font);
-    box->setGeometry(Pixels(spec.Box));
+    box->setObjectName(described.ObjectName);
+    box->setFont(described.Font);
+    box->setGeometry(Pixels(described.Box));
     box->setReadOnly(true);
-    box->setAccessibleName(spec.Caption);
+    box->setAccessibleName(described.Caption);
     return box;
 }
 
-QPlainTextEdit* MakeTextBox(QWidget* parent, const BoxSpec& spec) {
+QPlainTextEdit* MakeTextBox(QWidget* parent, const BoxDescription& described) {
     auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(spec.ObjectName);
-    box->setFont(spec.Font);
-    box->setGeometry(Pixels(spec.Box));
+    box->setObjectName(described.ObjectName);
+    box->setFont(described.Font);
+    box->setGeometry(Pixels(described.Box));
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
-    box->setAccessibleName(spec.Caption);
+    box->setAccessibleName(described.Caption);
     return box;
 }

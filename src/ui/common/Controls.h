@@ -24,7 +24,7 @@ struct TwipsBox {
     int Height = 0;
 };
 
-struct LabelSpec {
+struct LabelDescription {
     QString ObjectName{};
     QString Text{};
     TwipsBox Box{};
@@ -35,9 +35,9 @@ struct LabelSpec {
     bool SizeToText = false;
 };
 
-QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec);
+QLabel* MakeLabel(QWidget* parent, const LabelDescription& described);
 
-struct LinkSpec {
+struct LinkDescription {
     QString ObjectName{};
     QString Text{};
     // The vendor page a click opens; empty for a link whose window handles the click.
@@ -48,9 +48,9 @@ struct LinkSpec {
     bool WordWrap = false;
 };
 
-LinkLabel* MakeLink(QWidget* parent, const LinkSpec& spec);
+LinkLabel* MakeLink(QWidget* parent, const LinkDescription& described);
 
-struct ButtonSpec {
+struct ButtonDescription {
     QString ObjectName{};
     QString Text{};
     TwipsBox Box{};
@@ -58,15 +58,15 @@ struct ButtonSpec {
     std::optional<QFont> Font{};
 };
 
-QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec);
+QPushButton* MakeButton(QWidget* parent, const ButtonDescription& described);
 
 // A box the user reads, never types in: its accessible name is the caption beside it.
-struct BoxSpec {
+struct BoxDescription {
     QString ObjectName{};
     QString Caption{};
     TwipsBox Box{};
     QFont Font{};
 };
 
-QLineEdit* MakeLineBox(QWidget* parent, const BoxSpec& spec);
-QPlainTextEdit* MakeTextBox(QWidget* parent, const BoxSpec& spec);
+QLineEdit* MakeLineBox(QWidget* parent, const BoxDescription& described);
+QPlainTextEdit* MakeTextBox(QWidget* parent, const BoxDescription& described);

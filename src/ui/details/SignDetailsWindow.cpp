@@ -264,10 +264,10 @@ void SignDetailsWindow::BuildSignFrame() {
                                         .SizeToText = !twoLines});
     }
     for (const ProfileRow& row : rows) {
-        const BoxSpec box{.ObjectName = QLatin1String(row.BoxName),
-                          .Caption = row.Caption->text(),
-                          .Box = row.ValueBox,
-                          .Font = font};
+        const BoxDescription box{.ObjectName = QLatin1String(row.BoxName),
+                                 .Caption = row.Caption->text(),
+                                 .Box = row.ValueBox,
+                                 .Font = font};
         if (row.LineBox)
             *row.LineBox = MakeLineBox(frame, box);
         else
