@@ -9,6 +9,8 @@
 JOBS ?= $(shell nproc)
 FUZZ_RUNS ?= 500000
 FUZZ_TARGETS = readingfile sunsign
+FUZZ_START_readingfile = tests/data/readings
+FUZZ_START_sunsign = fuzz/corpus/sunsign
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 .PHONY: run test test-asan fuzz deps build screenshots package bench clean
@@ -33,16 +35,16 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(CTEST)
 
-# New inputs the fuzzer finds go to build-fuzz/corpus; the seeds in fuzz/corpus stay as they are.
+# New inputs the fuzzer finds go to build-fuzz/corpus; the starting inputs stay as they are. The
+# reading-file fuzzer starts from the reference reading files the tests read too.
 fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DSOLVANE_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build build-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
-	for target in $(FUZZ_TARGETS); do \
-		mkdir -p build-fuzz/corpus/$$target && \
-		build-fuzz/fuzz/fuzz_$$target -runs=$(FUZZ_RUNS) -artifact_prefix=build-fuzz/ \
-			build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
-	done
+	$(foreach target,$(FUZZ_TARGETS), \
+		mkdir -p build-fuzz/corpus/$(target) && \
+		build-fuzz/fuzz/fuzz_$(target) -runs=$(FUZZ_RUNS) -artifact_prefix=build-fuzz/ \
+			build-fuzz/corpus/$(target) $(FUZZ_START_$(target)) || exit 1;)
 
 screenshots: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_WERROR=ON

@@ -2,8 +2,8 @@
 #include "core/Reading.h"
 #include "report/LinkDetection.h"
 #include "report/ReportComposer.h"
-#include "report/ReportWindow.h"
 #include "support/CpuBenchmark.h"
+#include "ui/report/ReportWindow.h"
 
 #include <QColor>
 #include <QTest>
@@ -33,21 +33,20 @@ void ReportBenchmark::initTestCase() {
 
 void ReportBenchmark::composeWithLinks() {
     QTextEdit box;
-    StartLinkDetection(&box, &box);
+    new LinkDetection(&box);
     BenchmarkCpuTime({.prepare = [&] { box.clear(); },
                       .measured =
                           [&] {
                               QTextCursor cursor(box.document());
                               ComposeReport(cursor, m_reading, Qt::white);
                           }});
-    StopLinkDetection();
 }
 
 void ReportBenchmark::reportWindow() {
-    std::unique_ptr<frmSave> window;
+    std::unique_ptr<ReportWindow> window;
     BenchmarkCpuTime({.measured =
                           [&] {
-                              window = std::make_unique<frmSave>(m_reading);
+                              window = std::make_unique<ReportWindow>(m_reading);
                               window->show();
                               QCoreApplication::processEvents();
                           },

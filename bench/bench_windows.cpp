@@ -1,12 +1,12 @@
-#include "app/AboutBox.h"
-#include "app/SupportWindow.h"
 #include "app/WindowFlow.h"
-#include "core/Proceed.h"
 #include "core/Reading.h"
 #include "support/CpuBenchmark.h"
 #include "support/ProgramWindows.h"
+#include "support/SampleReading.h"
+#include "ui/about/AboutBox.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/support/SupportWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,16 +54,15 @@ private:
 };
 
 void WindowBenchmark::initTestCase() {
-    ApplyProceed(m_reading, {QStringLiteral("Ann"), false, QStringLiteral("21"),
-                             QStringLiteral("March"), QStringLiteral("1980")});
+    FillSampleReading(m_reading);
 }
 
 void WindowBenchmark::entryWindow() {
-    BenchmarkCpuTime(ShowWindow<frmMain>(m_reading));
+    BenchmarkCpuTime(ShowWindow<EntryWindow>(m_reading));
 }
 
 void WindowBenchmark::detailsWindow() {
-    BenchmarkCpuTime(ShowWindow<frmSignDetails>(m_reading));
+    BenchmarkCpuTime(ShowWindow<SignDetailsWindow>(m_reading));
 }
 
 void WindowBenchmark::proceedToDetailsWindow() {
@@ -96,11 +95,11 @@ void WindowBenchmark::proceedToDetailsWindow() {
 }
 
 void WindowBenchmark::supportWindow() {
-    BenchmarkCpuTime(ShowWindow<frmNagScreen2>());
+    BenchmarkCpuTime(ShowWindow<SupportWindow>());
 }
 
 void WindowBenchmark::aboutBox() {
-    BenchmarkCpuTime(ShowWindow<frmAbout>());
+    BenchmarkCpuTime(ShowWindow<AboutBox>());
 }
 
 QTEST_MAIN(WindowBenchmark)

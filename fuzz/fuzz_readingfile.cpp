@@ -5,7 +5,7 @@
 #include "FuzzChecks.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
-#include "report/ReadingFileCodec.h"
+#include "format/ReadingFileCodec.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -16,8 +16,8 @@
 namespace {
 
 bool SameFields(const SavedReading& a, const SavedReading& b) {
-    return a.name == b.name && a.sex == b.sex && a.month == b.month && a.day == b.day &&
-           a.year == b.year;
+    return a.Name == b.Name && a.Sex == b.Sex && a.Month == b.Month && a.Day == b.Day &&
+           a.Year == b.Year;
 }
 
 SavedReading Read(QByteArray bytes) {
@@ -33,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
 
     Reading reading;
-    reading.Day = saved.day;
-    reading.Month = saved.month;
-    reading.Year = saved.year;
+    reading.Day = saved.Day;
+    reading.Month = saved.Month;
+    reading.Year = saved.Year;
     reading.FromSavedReading = true;
-    ApplyProceed(reading, {saved.name, saved.sex == u"Male", {}, {}, {}});
+    ApplyProceed(reading, {saved.Name, saved.Sex == u"Male", {}, {}, {}});
     Expect(!reading.FromSavedReading);
-    Expect(reading.Day == saved.day && reading.Month == saved.month && reading.Year == saved.year);
-    Expect(reading.DOB == saved.day + u'/' + saved.month + u'/' + saved.year);
+    Expect(reading.Day == saved.Day && reading.Month == saved.Month && reading.Year == saved.Year);
+    Expect(reading.DOB == saved.Day + u'/' + saved.Month + u'/' + saved.Year);
     Expect(IsSignOrEmpty(reading.StarSign));
 
     if (!FirstUnsaveableField(saved)) {

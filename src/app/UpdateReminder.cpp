@@ -1,6 +1,6 @@
 #include "app/UpdateReminder.h"
 
-#include "report/FieldEncoding.h"
+#include "format/FieldEncoding.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/SettingsLock.h"
 #include "web/PageKey.h"

@@ -1,11 +1,11 @@
 #include "app/WindowFlow.h"
 
-#include "app/AboutBox.h"
 #include "app/EndApplication.h"
-#include "app/SupportWindow.h"
-#include "report/ReportWindow.h"
+#include "ui/about/AboutBox.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/report/ReportWindow.h"
+#include "ui/support/SupportWindow.h"
 
 WindowFlow::WindowFlow(Reading& reading, QObject* parent)
     : QObject(parent)
@@ -17,13 +17,13 @@ WindowFlow::WindowFlow(Reading& reading, QObject* parent)
 //   any other close    -> support window
 //   a file at start    -> Open with that file chosen, as above
 void WindowFlow::ShowEntryWindow(const QString& readingFile) {
-    auto* entry = new frmMain(m_reading);
-    connect(entry, &frmMain::proceeded, this, &WindowFlow::ShowDetailsWindow);
-    connect(entry, &frmMain::unloaded, this, [this](bool proceedPressed) {
+    auto* entry = new EntryWindow(m_reading);
+    connect(entry, &EntryWindow::proceeded, this, &WindowFlow::ShowDetailsWindow);
+    connect(entry, &EntryWindow::unloaded, this, [this](bool proceedPressed) {
         if (!proceedPressed)
             ShowSupportWindow();
     });
-    connect(entry, &frmMain::openDone, this, &WindowFlow::HideSupportWindow);
+    connect(entry, &EntryWindow::openDone, this, &WindowFlow::HideSupportWindow);
     entry->show();
     if (!readingFile.isEmpty())
         entry->OpenReadingFile(readingFile);
@@ -35,27 +35,27 @@ void WindowFlow::ShowEntryWindow(const QString& readingFile) {
 //   Back (menu)        -> entry window; its unload showed the support window, hide it again
 //   Exit, any close    -> support window
 void WindowFlow::ShowDetailsWindow() {
-    auto* details = new frmSignDetails(m_reading);
-    connect(details, &frmSignDetails::printRequested, this, [this, details] {
-        frmSave report(m_reading, details);
+    auto* details = new SignDetailsWindow(m_reading);
+    connect(details, &SignDetailsWindow::printRequested, this, [this, details] {
+        ReportWindow report(m_reading, details);
         report.exec();
     });
-    connect(details, &frmSignDetails::aboutRequested, this, [details] {
-        frmAbout about(details);
+    connect(details, &SignDetailsWindow::aboutRequested, this, [details] {
+        AboutBox about(details);
         about.exec();
     });
-    connect(details, &frmSignDetails::backRequested, this, [this] {
+    connect(details, &SignDetailsWindow::backRequested, this, [this] {
         ShowEntryWindow();
         HideSupportWindow();
     });
-    connect(details, &frmSignDetails::unloaded, this, [this](bool backPressed) {
+    connect(details, &SignDetailsWindow::unloaded, this, [this](bool backPressed) {
         if (!backPressed)
             ShowSupportWindow();
     });
     details->show();
 }
 
-// Support window: Exit or close -> EndApplication (the window calls it itself).
+// Support window: Exit or close -> the program ends.
 void WindowFlow::ShowSupportWindow() {
     if (ApplicationEnding())
         return;
@@ -66,8 +66,10 @@ void WindowFlow::HideSupportWindow() {
     LoadSupportWindow()->hide();
 }
 
-frmNagScreen2* WindowFlow::LoadSupportWindow() {
-    if (!m_support)
-        m_support = new frmNagScreen2;
+SupportWindow* WindowFlow::LoadSupportWindow() {
+    if (!m_support) {
+        m_support = new SupportWindow;
+        connect(m_support, &SupportWindow::exited, this, &EndApplication);
+    }
     return m_support;
 }

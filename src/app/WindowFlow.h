@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class frmNagScreen2;
+class SupportWindow;
 struct Reading;
 
 // Decides which window follows which. Windows only say what happened; every hand-over of the
@@ -22,8 +22,8 @@ private:
     void ShowDetailsWindow();
     void ShowSupportWindow();
     void HideSupportWindow();
-    frmNagScreen2* LoadSupportWindow();
+    SupportWindow* LoadSupportWindow();
 
     Reading& m_reading;
-    QPointer<frmNagScreen2> m_support;
+    QPointer<SupportWindow> m_support;
 };

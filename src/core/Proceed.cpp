@@ -6,14 +6,14 @@
 #include "core/TrimSpaces.h"
 
 void ApplyProceed(Reading& reading, const ProceedInput& input) {
-    reading.Name = TrimSpaces(input.nameText);
-    reading.Sex = input.maleSelected ? QStringLiteral("Male") : QStringLiteral("Female");
+    reading.Name = TrimSpaces(input.NameText);
+    reading.Sex = input.MaleSelected ? QStringLiteral("Male") : QStringLiteral("Female");
     if (reading.FromSavedReading) {
         reading.FromSavedReading = false;
     } else {
-        reading.Day = input.dayText;
-        reading.Month = input.monthText;
-        reading.Year = input.yearText;
+        reading.Day = input.DayText;
+        reading.Month = input.MonthText;
+        reading.Year = input.YearText;
     }
     FindSunSign(reading);
     reading.DOB = reading.Day + u'/' + reading.Month + u'/' + reading.Year;

@@ -6,11 +6,11 @@ struct Reading;
 
 // What the entry window shows when Proceed has passed validation.
 struct ProceedInput {
-    QString nameText;
-    bool maleSelected = false;
-    QString dayText;
-    QString monthText;
-    QString yearText;
+    QString NameText;
+    bool MaleSelected = false;
+    QString DayText;
+    QString MonthText;
+    QString YearText;
 };
 
 // Turns validated entry input into a complete reading: name, sex, the date (the lists' date,

@@ -10,10 +10,10 @@
 namespace {
 
 struct MonthRule {
-    const char16_t* month;
-    int boundaryDay;
-    const char16_t* laterSign;
-    const char16_t* earlierSign;
+    const char16_t* Month;
+    int BoundaryDay;
+    const char16_t* LaterSign;
+    const char16_t* EarlierSign;
 };
 
 // Every month from March turns over on the 21st; January on the 20th, February on the 19th.
@@ -36,17 +36,17 @@ constexpr std::array<MonthRule, 12> rules{{
 
 void FindSunSign(Reading& reading) {
     for (const MonthRule& rule : rules) {
-        if (reading.Month != QStringView(rule.month))
+        if (reading.Month != QStringView(rule.Month))
             continue;
         bool converted = false;
         const double day = QLocale::system().toDouble(reading.Day, &converted);
         // "nan" and "inf" convert, but they are no day: they count as not a number.
         const bool isNumber = converted && std::isfinite(day);
         // Two separate tests on purpose: a day such as 19.5 January passes neither.
-        if (!isNumber || day >= rule.boundaryDay)
-            reading.StarSign = QString::fromUtf16(rule.laterSign);
-        else if (day <= rule.boundaryDay - 1)
-            reading.StarSign = QString::fromUtf16(rule.earlierSign);
+        if (!isNumber || day >= rule.BoundaryDay)
+            reading.StarSign = QString::fromUtf16(rule.LaterSign);
+        else if (day <= rule.BoundaryDay - 1)
+            reading.StarSign = QString::fromUtf16(rule.EarlierSign);
         return;
     }
 }

@@ -1,13 +1,12 @@
 #include "report/LinkDetection.h"
 
 #include "report/WebAddresses.h"
-#include "ui/common/DesignedColors.h"
-#include "ui/common/DocumentColors.h"
+#include "ui/colors/DesignedColors.h"
+#include "ui/colors/DocumentColors.h"
 #include "ui/common/HandCursor.h"
 #include "web/WebLauncher.h"
 
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,31 +15,6 @@
 namespace {
 
 constexpr int neverLinkedProperty = QTextFormat::UserProperty + 1;
-
-class LinkEventFilter : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return ReportWindowProc(watched, event);
-    }
-};
-
-struct LinkState {
-    QPointer<QTextEdit> box;
-    // Parented to the report window, so it never outlives it; it also owns the marking
-    // connection to the box's document.
-    QPointer<LinkEventFilter> filter;
-    QCursor plainCursor;
-    QCursor linkCursor;
-    bool pointingAtLink = false;
-    bool marking = false;
-};
-
-LinkState& State() {
-    static LinkState state;
-    return state;
-}
 
 // Links look as they do on web pages: underlined, in the desktop's link colour.
 void MarkLink(QTextCursor& cursor, const QString& address, const QColor& paper) {
@@ -66,30 +40,6 @@ QString WithoutNeverLinkedText(const QTextBlock& block) {
     return text;
 }
 
-// Marks are only ever added. The box is read-only, so its text changes only by the report's
-// insertions, which never split an address; an insertion that lengthens one is marked anew
-// over its whole length because each touched paragraph is read again in full.
-void MarkWebAddresses(QTextDocument* document, int position, int charsAdded) {
-    LinkState& state = State();
-    if (state.marking || !state.box)
-        return;
-    state.marking = true;
-    const QColor paper = state.box->palette().color(QPalette::Base);
-    const int last = qMin(position + charsAdded, document->characterCount() - 1);
-    for (QTextBlock block = document->findBlock(position);
-         block.isValid() && block.position() <= last; block = block.next()) {
-        const QString text = block.text();
-        for (const TextSpan& span : FindWebAddresses(WithoutNeverLinkedText(block))) {
-            QTextCursor cursor(document);
-            cursor.setPosition(block.position() + int(span.start));
-            cursor.setPosition(block.position() + int(span.start + span.length),
-                               QTextCursor::KeepAnchor);
-            MarkLink(cursor, text.sliced(span.start, span.length), paper);
-        }
-    }
-    state.marking = false;
-}
-
 // The whole link is read, however long; only a web address is ever handed on.
 void OpenLink(const QString& address) {
     if (IsWebAddress(address))
@@ -98,52 +48,62 @@ void OpenLink(const QString& address) {
 
 } // namespace
 
-void StartLinkDetection(QTextEdit* box, QWidget* window) {
-    StopLinkDetection();
-    LinkState& state = State();
-    state.box = box;
-    state.filter = new LinkEventFilter(window);
-    state.plainCursor = box->viewport()->cursor();
-    state.linkCursor = HandCursor();
-    box->viewport()->setMouseTracking(true);
-    box->viewport()->installEventFilter(state.filter);
-    QObject::connect(box->document(), &QTextDocument::contentsChange, state.filter,
-                     [document = box->document()](int position, int, int charsAdded) {
-                         MarkWebAddresses(document, position, charsAdded);
-                     });
-}
-
 void MarkNeverLinked(QTextCharFormat& format) {
     format.setProperty(neverLinkedProperty, true);
 }
 
-void StopLinkDetection() {
-    LinkState& state = State();
-    if (!state.filter)
-        return;
-    if (state.box)
-        state.box->viewport()->setCursor(state.plainCursor);
-    delete state.filter;
-    state = LinkState{};
+LinkDetection::LinkDetection(QTextEdit* box)
+    : QObject(box)
+    , m_box(box)
+    , m_viewport(box->viewport())
+    , m_plainCursor(box->viewport()->cursor())
+    , m_linkCursor(HandCursor()) {
+    box->viewport()->setMouseTracking(true);
+    box->viewport()->installEventFilter(this);
+    connect(box->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int charsAdded) { MarkWebAddresses(position, charsAdded); });
 }
 
-bool ReportWindowProc(QObject* watched, QEvent* event) {
-    LinkState& state = State();
-    if (!state.box || watched != state.box->viewport())
+// Marks are only ever added. The box is read-only, so its text changes only by the report's
+// insertions, which never split an address; an insertion that lengthens one is marked anew
+// over its whole length because each touched paragraph is read again in full.
+void LinkDetection::MarkWebAddresses(int position, int charsAdded) {
+    if (m_marking)
+        return;
+    m_marking = true;
+    QTextDocument* document = m_box->document();
+    const QColor paper = m_box->palette().color(QPalette::Base);
+    const int last = qMin(position + charsAdded, document->characterCount() - 1);
+    for (QTextBlock block = document->findBlock(position);
+         block.isValid() && block.position() <= last; block = block.next()) {
+        const QString text = block.text();
+        for (const TextSpan& span : FindWebAddresses(WithoutNeverLinkedText(block))) {
+            QTextCursor cursor(document);
+            cursor.setPosition(block.position() + int(span.Start));
+            cursor.setPosition(block.position() + int(span.Start + span.Length),
+                               QTextCursor::KeepAnchor);
+            MarkLink(cursor, text.sliced(span.Start, span.Length), paper);
+        }
+    }
+    m_marking = false;
+}
+
+bool LinkDetection::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_viewport)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
-            const QString address = state.box->anchorAt(press->position().toPoint());
+            const QString address = m_box->anchorAt(press->position().toPoint());
             if (!address.isEmpty())
                 OpenLink(address);
         }
     } else if (event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
-        const bool overLink = !state.box->anchorAt(move->position().toPoint()).isEmpty();
-        if (overLink != state.pointingAtLink) {
-            state.pointingAtLink = overLink;
-            state.box->viewport()->setCursor(overLink ? state.linkCursor : state.plainCursor);
+        const bool overLink = !m_box->anchorAt(move->position().toPoint()).isEmpty();
+        if (overLink != m_pointingAtLink) {
+            m_pointingAtLink = overLink;
+            m_viewport->setCursor(overLink ? m_linkCursor : m_plainCursor);
         }
     }
     return false;

@@ -1,7 +1,7 @@
 #include "report/ReadingFile.h"
 
 #include "core/Reading.h"
-#include "report/ReadingFileCodec.h"
+#include "format/ReadingFileCodec.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PlainFileDialog.h"
 #include "ui/common/SettingsLock.h"
@@ -177,7 +177,7 @@ std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
         return std::nullopt;
     }
     SavedReading saved = ReadReadingFile(file);
-    if (saved.name.size() > longestName)
+    if (saved.Name.size() > longestName)
         return refuse();
     return saved;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReadingFileCodec.h"
+#include "format/ReadingFileCodec.h"
 
 #include <optional>
 

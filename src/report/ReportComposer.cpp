@@ -2,8 +2,8 @@
 
 #include "core/Reading.h"
 #include "report/LinkDetection.h"
-#include "ui/common/DesignedColors.h"
-#include "ui/common/DocumentColors.h"
+#include "ui/colors/DesignedColors.h"
+#include "ui/colors/DocumentColors.h"
 #include "web/VendorSite.h"
 
 #include <QColor>
@@ -47,8 +47,8 @@ void ComposeReport(QTextCursor& cursor, const Reading& reading, const QColor& pa
         {QStringLiteral("Birth Stone: "), reading.BirthStone},
         {QStringLiteral("Quality: "), reading.Quality},
     }};
-    const QTextCharFormat heading = Style(QFont::Bold, DesignedColor::Teal, paper);
-    const QTextCharFormat body = Style(QFont::Normal, DesignedColor::Black, paper);
+    const QTextCharFormat heading = Style(QFont::Bold, DesignedColor::ReportHeading, paper);
+    const QTextCharFormat body = Style(QFont::Normal, DesignedColor::ReportValue, paper);
     // The name and the date are the user's, or a shared file's: never links.
     QTextCharFormat usersText = body;
     MarkNeverLinked(usersText);

@@ -1,7 +1,7 @@
 #include "report/ReportPrinting.h"
 
-#include "ui/common/DesignedColors.h"
-#include "ui/common/DocumentColors.h"
+#include "ui/colors/DesignedColors.h"
+#include "ui/colors/DocumentColors.h"
 
 #include <QPrinter>
 #include <QTextCursor>

@@ -6,8 +6,8 @@
 
 // Where a web address lies in a text.
 struct TextSpan {
-    qsizetype start = 0;
-    qsizetype length = 0;
+    qsizetype Start = 0;
+    qsizetype Length = 0;
 
     friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };

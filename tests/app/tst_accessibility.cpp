@@ -1,15 +1,11 @@
-#include "app/AboutBox.h"
-#include "app/SupportWindow.h"
-#include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReportPrinting.h"
-#include "report/ReportWindow.h"
 #include "support/DesktopPalettes.h"
+#include "support/EveryWindow.h"
 #include "support/ProgramWindows.h"
+#include "support/SampleReading.h"
+#include "ui/colors/ReadableColor.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/common/ReadableColor.h"
-#include "ui/details/SignDetailsWindow.h"
-#include "ui/entry/EntryWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -39,27 +35,22 @@ namespace {
 constexpr double readableContrast = 4.5;
 
 const QString messageBox = QStringLiteral("message box");
-const QStringList windows{QStringLiteral("frmMain"),       QStringLiteral("frmSignDetails"),
-                          QStringLiteral("frmSave"),       QStringLiteral("frmAbout"),
-                          QStringLiteral("frmNagScreen2"), messageBox};
-
-Reading& SampleReading() {
-    static Reading reading;
-    ApplyProceed(reading, {QStringLiteral("Ann"), false, QStringLiteral("21"),
-                           QStringLiteral("March"), QStringLiteral("1980")});
-    return reading;
+// Every window, and a message box of the program's own.
+QStringList Windows() {
+    QStringList names;
+    for (const WindowMaker& window : EveryWindow())
+        names << window.ObjectName;
+    return names << messageBox;
 }
 
 QWidget* MakeWindow(const QString& name) {
-    if (name == u"frmMain")
-        return new frmMain(SampleReading());
-    if (name == u"frmSignDetails")
-        return new frmSignDetails(SampleReading());
-    if (name == u"frmSave")
-        return new frmSave(SampleReading());
-    if (name == u"frmAbout")
-        return new frmAbout;
-    return new frmNagScreen2;
+    static Reading reading;
+    FillSampleReading(reading);
+    for (const WindowMaker& window : EveryWindow()) {
+        if (window.ObjectName == name)
+            return window.Make(reading);
+    }
+    qFatal("no window %s", qPrintable(name));
 }
 
 void ShowActive(QWidget* window) {
@@ -277,6 +268,8 @@ private slots:
     void tabChainStaysInSight();
     void everyTextReadable_data();
     void everyTextReadable();
+    void noLabelTakesMarkup_data();
+    void noLabelTakesMarkup();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -290,7 +283,7 @@ void AccessibilityTest::cleanup() {
 
 void AccessibilityTest::tabChainStaysInSight_data() {
     QTest::addColumn<QString>("window");
-    for (const QString& window : windows)
+    for (const QString& window : Windows())
         QTest::newRow(qPrintable(window)) << window;
 }
 
@@ -317,7 +310,7 @@ void AccessibilityTest::everyTextReadable_data() {
     for (const auto& [name, palette] : palettes) {
         const bool light = palette == LightPalette();
         const QPalette other = light ? DarkPalette() : LightPalette();
-        for (const QString& window : windows) {
+        for (const QString& window : Windows()) {
             QTest::addRow("%s, %s", name, qPrintable(window)) << window << palette << palette;
             QTest::addRow("%s, %s, switched from %s", name, qPrintable(window),
                           light ? "dark" : "light")
@@ -336,6 +329,31 @@ void AccessibilityTest::everyTextReadable() {
         SwitchPalette(palette);
         CheckEveryTextReadable(shown);
     });
+}
+
+void AccessibilityTest::noLabelTakesMarkup_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& window : Windows()) {
+        if (window != messageBox)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+}
+
+// A name, a date or any field may come from the user or a file, so no label of the program
+// ever reads its text as markup: every one that shows text is plain text, links included.
+void AccessibilityTest::noLabelTakesMarkup() {
+    QFETCH(QString, window);
+    const std::unique_ptr<QWidget> shown(MakeWindow(window));
+    const QList<QLabel*> labels = shown->findChildren<QLabel*>();
+    int textLabels = 0;
+    for (const QLabel* label : labels) {
+        // A picture shows no text.
+        if (!label->pixmap().isNull() || label->objectName().startsWith(u"pic"))
+            continue;
+        ++textLabels;
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+    }
+    QVERIFY(textLabels > 0);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/WindowSteps.h"
+#include "support/WindowTestCase.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,22 +48,12 @@ private:
 
 // Hundreds of readings the whole way round, as a long session takes them: the program must
 // end each one holding what it held after the first.
-class SoakTest : public QObject {
+class SoakTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void readingsRoundAndRoundStayFlat();
 };
-
-void SoakTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void SoakTest::cleanup() {
-    DeleteProgramWindows();
-}
 
 void SoakTest::readingsRoundAndRoundStayFlat() {
     QTemporaryDir folder;

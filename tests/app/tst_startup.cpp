@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "app/SingleInstance.h"
-#include "report/ReadingFileCodec.h"
+#include "format/ReadingFileCodec.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"

@@ -3,36 +3,34 @@
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/WindowSteps.h"
+#include "support/WindowTestCase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 // One reading the whole way round, as a user takes it: entered, shown, reported, saved, and
 // opened again from the entry window.
-class WindowFlowTest : public QObject {
+class WindowFlowTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void readingSavedAndOpenedAgain();
     void entryWindowListsThisYear();
+    void closingSupportWindowEndsTheProgram_data();
+    void closingSupportWindowEndsTheProgram();
 };
-
-void WindowFlowTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void WindowFlowTest::cleanup() {
-    DeleteProgramWindows();
-}
 
 void WindowFlowTest::readingSavedAndOpenedAgain() {
     QTemporaryDir folder;
@@ -86,6 +84,54 @@ void WindowFlowTest::entryWindowListsThisYear() {
     const int thisYear = QDate::currentDate().year();
     QCOMPARE(years->itemText(0), QStringLiteral("1900"));
     QCOMPARE(years->itemText(years->count() - 1), QString::number(std::max(thisYear, 2024)));
+}
+
+void WindowFlowTest::closingSupportWindowEndsTheProgram_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<int>("hideAndShow");
+    QTest::newRow("Exit") << false << 0;
+    QTest::newRow("close box") << true << 0;
+    QTest::newRow("Exit after hiding and showing") << false << 3;
+    QTest::newRow("close box after hiding and showing") << true << 3;
+}
+
+void WindowFlowTest::closingSupportWindowEndsTheProgram() {
+    QFETCH(bool, closeBox);
+    QFETCH(int, hideAndShow);
+    Reading reading;
+    WindowFlow flow(reading);
+
+    // Another loaded window, hidden, as the entry window is after an Open.
+    QPointer<QWidget> other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    other->hide();
+    // Closing the entry window without Proceed brings the support window.
+    flow.ShowEntryWindow();
+    ProgramWindow(QStringLiteral("frmMain"))->close();
+    QCOMPARE(VisibleProgramWindows(), QStringList{QStringLiteral("frmNagScreen2")});
+    QPointer<QWidget> support = ProgramWindow(QStringLiteral("frmNagScreen2"));
+    for (int turn = 0; turn < hideAndShow; ++turn) {
+        support->hide();
+        support->show();
+    }
+    QTimer::singleShot(0, support, [support, closeBox] {
+        if (closeBox)
+            support->windowHandle()->close();
+        else
+            QTest::mouseClick(Child<QPushButton>(support, "cmdClose"), Qt::LeftButton);
+    });
+    // Only reached if closing failed to end the loop: fail instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(60000);
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(support.isNull());
+    QVERIFY(other.isNull());
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
 }
 
 QTEST_MAIN(WindowFlowTest)

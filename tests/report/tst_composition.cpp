@@ -196,7 +196,7 @@ void CompositionTest::webAddresses() {
 
     QStringList found;
     for (const TextSpan& span : FindWebAddresses(text))
-        found << text.sliced(span.start, span.length);
+        found << text.sliced(span.Start, span.Length);
     QCOMPARE(found, addresses);
     for (const QString& address : addresses)
         QVERIFY(IsWebAddress(address));

@@ -1,11 +1,12 @@
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
-#include "report/FieldEncoding.h"
+#include "format/FieldEncoding.h"
+#include "format/ReadingFileCodec.h"
+#include "format/Windows1252.h"
 #include "report/ReadingFile.h"
-#include "report/ReadingFileCodec.h"
-#include "report/Windows1252.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
+#include "support/ReadingFileSamples.h"
 #include "ui/entry/EntryWindow.h"
 
 #include <QApplication>
@@ -65,32 +66,14 @@ protected:
     }
 };
 
-// A device every read and write of which fails, as a full or vanished disk would.
-class FailingDevice : public QIODevice {
-public:
-    FailingDevice() { open(QIODevice::ReadWrite); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64) override { return -1; }
-};
-
 Reading MakeReading(const SavedReading& saved) {
     Reading reading;
-    reading.Name = saved.name;
-    reading.Sex = saved.sex;
-    reading.Month = saved.month;
-    reading.Day = saved.day;
-    reading.Year = saved.year;
+    reading.Name = saved.Name;
+    reading.Sex = saved.Sex;
+    reading.Month = saved.Month;
+    reading.Day = saved.Day;
+    reading.Year = saved.Year;
     return reading;
-}
-
-QStringList Fields(const SavedReading& saved) {
-    return {saved.name, saved.sex, saved.month, saved.day, saved.year};
-}
-
-SavedReading FromFields(const QStringList& fields) {
-    return {fields.value(0), fields.value(1), fields.value(2), fields.value(3), fields.value(4)};
 }
 
 QByteArray ReadBytes(const QString& path) {
@@ -137,15 +120,6 @@ std::optional<SavedReading> OpenReading(QWidget* parent) {
     return LoadReading(parent, path, QLineEdit().maxLength());
 }
 
-// One field as the file stores it: encoded, in Windows-1252.
-QByteArray Stored(const QString& field) {
-    return ToWindows1252(EncodeText(field)).value_or("(cannot be stored)");
-}
-
-// Ann, Female, 21 March 1980, byte for byte as saved.
-const SavedReading ann{"Ann", "Female", "March", "21", "1980"};
-const QByteArray annBytes("p>>\r\nu5=1<5\r\n|1B38\r\na`\r\n`hg_\r\n");
-
 const QString cannotSaveName = QStringLiteral(
     "The reading cannot be saved: its name holds characters that a reading file cannot store.");
 const QString checkTheFile = QStringLiteral("Please Check The File.");
@@ -159,15 +133,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-
-    void encodeDecode_data();
-    void encodeDecode();
-    void windows1252_data();
-    void windows1252();
-    void windows1252RefusesWhatItCannotHold_data();
-    void windows1252RefusesWhatItCannotHold();
-    void windows1252EveryByteRoundTrips();
-    void codecFailingDevice();
 
     void save_data();
     void save();
@@ -184,8 +149,6 @@ private slots:
 
     void openChecksTheEnding_data();
     void openChecksTheEnding();
-    void readsFirstFiveLines_data();
-    void readsFirstFiveLines();
     void openRefusesOverlongName_data();
     void openRefusesOverlongName();
     void unreadableFileChangesNothing_data();
@@ -224,85 +187,6 @@ void ReadingFileTest::init() {
 void ReadingFileTest::cleanup() {
     DeleteProgramWindows();
     m_dir.reset();
-}
-
-void ReadingFileTest::encodeDecode_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("name") << QStringLiteral("Ann");
-    QTest::newRow("accents and euro") << QStringLiteral("Zoë Müller €");
-    QTest::newRow("outside the code page") << QStringLiteral("王 😀");
-    QTest::newRow("controls") << QStringLiteral("a\tb\u0001\u0081");
-    QString everyUnit;
-    for (int unit = 0; unit <= 0xFFFF; ++unit) {
-        if (unit != '\r' && unit != '\n')
-            everyUnit.append(QChar(char16_t(unit)));
-    }
-    QTest::newRow("every UTF-16 unit but CR and LF") << everyUnit;
-}
-
-void ReadingFileTest::encodeDecode() {
-    QFETCH(QString, text);
-    const QString encoded = EncodeText(text);
-    QCOMPARE(encoded.size(), text.size());
-    QVERIFY(!encoded.contains(u'\r'));
-    QVERIFY(!encoded.contains(u'\n'));
-    QCOMPARE(DecodeText(encoded), text);
-}
-
-void ReadingFileTest::windows1252_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("ascii") << QStringLiteral("March 21") << QByteArray("March 21");
-    QTest::newRow("e acute") << QStringLiteral("é") << QByteArray("\xE9");
-    QTest::newRow("euro") << QStringLiteral("€") << QByteArray("\x80");
-    QTest::newRow("y diaeresis, last of 0x80-0x9F") << QStringLiteral("Ÿ") << QByteArray("\x9F");
-    QTest::newRow("quotes and dashes") << QStringLiteral("\u2018\u2019\u201C\u201D\u2013\u2014")
-                                       << QByteArray("\x91\x92\x93\x94\x96\x97");
-    QTest::newRow("every defined byte of 0x80-0x9F")
-        << QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
-        << QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93\x94"
-                      "\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F");
-    QTest::newRow("undefined bytes as C1 controls")
-        << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << QByteArray("\x81\x8D\x8F\x90\x9D");
-    QTest::newRow("latin-1 upper half") << QStringLiteral("\u00A0ÿ") << QByteArray("\xA0\xFF");
-    QTest::newRow("nul") << QString(QChar(0)) << QByteArray(1, '\0');
-}
-
-void ReadingFileTest::windows1252() {
-    QFETCH(QString, text);
-    QFETCH(QByteArray, bytes);
-    QCOMPARE(ToWindows1252(text), std::optional<QByteArray>(bytes));
-    QCOMPARE(FromWindows1252(bytes), text);
-}
-
-void ReadingFileTest::windows1252RefusesWhatItCannotHold_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("chinese") << QStringLiteral("Wang 王");
-    QTest::newRow("emoji") << QStringLiteral("😀");
-    // 0x80 means the euro sign, so the control character of that number has no byte.
-    QTest::newRow("C1 control U+0080") << QStringLiteral("\u0080");
-    QTest::newRow("latin extended") << QStringLiteral("ł");
-}
-
-void ReadingFileTest::windows1252RefusesWhatItCannotHold() {
-    QFETCH(QString, text);
-    QCOMPARE(ToWindows1252(text), std::nullopt);
-}
-
-void ReadingFileTest::windows1252EveryByteRoundTrips() {
-    QByteArray all;
-    for (int byte = 0; byte < 256; ++byte)
-        all.append(char(byte));
-    const QString text = FromWindows1252(all);
-    QCOMPARE(text.size(), 256);
-    QCOMPARE(ToWindows1252(text), std::optional<QByteArray>(all));
-}
-
-void ReadingFileTest::codecFailingDevice() {
-    FailingDevice device;
-    QVERIFY(!WriteReadingFile(device, ann));
-    QCOMPARE(Fields(ReadReadingFile(device)), QStringList({"", "", "", "", ""}));
 }
 
 void ReadingFileTest::save_data() {
@@ -638,51 +522,6 @@ void ReadingFileTest::openChecksTheEnding() {
     }
 }
 
-void ReadingFileTest::readsFirstFiveLines_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("fields");
-    const QByteArray crlf("\r\n");
-    QTest::newRow("five lines") << annBytes << Fields(ann);
-    QTest::newRow("seven lines") << annBytes + Stored("six") + crlf + Stored("seven") + crlf
-                                 << Fields(ann);
-    QTest::newRow("three lines") << Stored("Ann") + crlf + Stored("Male") + crlf + Stored("March") +
-                                        crlf
-                                 << QStringList{"Ann", "Male", "March", "", ""};
-    QTest::newRow("last line without line end") << annBytes.chopped(2) << Fields(ann);
-    QTest::newRow("empty file") << QByteArray() << QStringList{"", "", "", "", ""};
-    QTest::newRow("CR alone ends a line, LF alone does not")
-        << Stored("Ann") + "\r" + Stored("Ma") + "\n" + Stored("le") + "\r\r\n" + Stored("21") +
-               "\r"
-        << QStringList{"Ann", "Ma\nle", "", "21", ""};
-    QTest::newRow("windows-1252 bytes") << QByteArray("\"5>\xE9"
-                                                      "5O\x80\r\nu5=1<5\r\n")
-                                        << QStringList{"Renée €", "Female", "", "", ""};
-    const QString longName(16 * 1024 - 1, u'a');
-    QTest::newRow("CR LF across a read boundary") << Stored(longName) + crlf + Stored("Male") + crlf
-                                                  << QStringList{longName, "Male", "", "", ""};
-    QTest::newRow("binary") << QByteArray("\x00\xFF\x81\r\x01\n\x02", 7)
-                            << QStringList{QString(QChar(0)) + QStringLiteral("ÿ\u0081"),
-                                           QStringLiteral("\u0001\n\u0002"), "", "", ""};
-    // Reading stops at 64 KiB of one line: the rest of the file is never looked at.
-    const QString x = DecodeText("x");
-    QTest::newRow("10 MiB without a line break")
-        << QByteArray(10 * 1024 * 1024, 'x') << QStringList{x.repeated(64 * 1024), "", "", "", ""};
-    QTest::newRow("line of 64 KiB ends reading")
-        << QByteArray(64 * 1024, 'x') + crlf + Stored("Male") + crlf
-        << QStringList{x.repeated(64 * 1024), "", "", "", ""};
-    QTest::newRow("line just under 64 KiB")
-        << QByteArray(64 * 1024 - 1, 'x') + crlf + Stored("Male") + crlf
-        << QStringList{x.repeated(64 * 1024 - 1), "Male", "", "", ""};
-}
-
-void ReadingFileTest::readsFirstFiveLines() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, fields);
-    QBuffer file(&bytes);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(Fields(ReadReadingFile(file)), fields);
-}
-
 void ReadingFileTest::openRefusesOverlongName_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("accepted");
@@ -772,7 +611,7 @@ void ReadingFileTest::unreadableFileChangesNothing() {
         QTest::mouseClick(entry->findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
     } else {
         // As a file named on the command line is opened.
-        qobject_cast<frmMain*>(entry.data())->OpenReadingFile(path);
+        qobject_cast<EntryWindow*>(entry.data())->OpenReadingFile(path);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -1,12 +1,12 @@
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
 #include "report/ReportPrinting.h"
-#include "report/ReportWindow.h"
 #include "support/DesktopPalettes.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
+#include "ui/report/ReportWindow.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 
@@ -46,14 +46,14 @@ Reading AriesReading(const QString& name = QStringLiteral("Ann")) {
 // A shown report window, as the details window's Print opens it.
 struct OpenReport {
     explicit OpenReport(const Reading& reading)
-        : window(std::make_unique<frmSave>(reading)) {
+        : window(std::make_unique<ReportWindow>(reading)) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("report window not exposed");
         box = window->findChild<QTextEdit*>(QStringLiteral("RTB"));
     }
 
-    std::unique_ptr<frmSave> window;
+    std::unique_ptr<ReportWindow> window;
     QTextEdit* box = nullptr;
 };
 
@@ -184,7 +184,7 @@ void ReportWindowTest::layout() {
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
 
-    frmSave window(AriesReading());
+    ReportWindow window(AriesReading());
     QCOMPARE(window.objectName(), QStringLiteral("frmSave"));
     QCOMPARE(window.size(), TwipsSize(7725, 7635));
     QVERIFY(
@@ -201,7 +201,7 @@ void ReportWindowTest::layout() {
 }
 
 void ReportWindowTest::reportBox() {
-    frmSave window(AriesReading());
+    ReportWindow window(AriesReading());
     auto* box = window.findChild<QTextEdit*>(QStringLiteral("RTB"));
     QCOMPARE(box->font().family(), Verdana(9.75).family());
     QCOMPARE(box->font().pointSizeF(), 9.75);
@@ -392,7 +392,7 @@ void ReportWindowTest::twoOpeningsGiveTheSameReport() {
 
 void ReportWindowTest::openingEmptiesClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
-    frmSave window(AriesReading());
+    ReportWindow window(AriesReading());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 

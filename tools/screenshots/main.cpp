@@ -1,16 +1,12 @@
-// Renders every window of Solvane, filled with one sample reading, to PNG files without a
+// Renders every window of Solvane, filled with the sample reading, to PNG files without a
 // screen: solvane_screenshots <folder> writes them in the desktop's palette to <folder> and in a
 // dark desktop palette to <folder>/dark. Runs under the offscreen platform unless another one is
 // asked for through QT_QPA_PLATFORM.
 
-#include "app/AboutBox.h"
-#include "app/SupportWindow.h"
-#include "core/Proceed.h"
 #include "core/Reading.h"
-#include "report/ReportWindow.h"
 #include "support/DesktopPalettes.h"
-#include "ui/details/SignDetailsWindow.h"
-#include "ui/entry/EntryWindow.h"
+#include "support/EveryWindow.h"
+#include "support/SampleReading.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,17 +55,10 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    Reading& reading = TheReading();
-    ApplyProceed(reading, {QStringLiteral("Ann"), false, QStringLiteral("21"),
-                           QStringLiteral("March"), QStringLiteral("1980")});
-
-    const std::vector<WindowFactory> windows{
-        [&reading] { return new frmMain(reading); },
-        [&reading] { return new frmSignDetails(reading); },
-        [&reading] { return new frmSave(reading); },
-        [] { return new frmAbout; },
-        [] { return new frmNagScreen2; },
-    };
+    Reading& reading = FillSampleReading(TheReading());
+    std::vector<WindowFactory> windows;
+    for (const WindowMaker& window : EveryWindow())
+        windows.push_back([&reading, make = window.Make] { return make(reading); });
     bool allSaved = true;
     for (const WindowFactory& make : windows)
         allSaved = Render(make, folder) && allSaved;

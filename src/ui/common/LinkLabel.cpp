@@ -1,6 +1,7 @@
 #include "ui/common/LinkLabel.h"
 
 #include "ui/common/HandCursor.h"
+#include "web/WebLauncher.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,10 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, const QFont
     setFont(underlined);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text);
+}
+
+void LinkLabel::OpenOnClick(const QString& pageKey) {
+    connect(this, &LinkLabel::clicked, this, [pageKey] { OpenVendorPage(pageKey); });
 }
 
 // The hand is drawn when the pointer first comes over a link, not while the window is built.

@@ -10,6 +10,9 @@ class LinkLabel : public QLabel {
 public:
     LinkLabel(const QString& objectName, const QString& text, const QFont& font, QWidget* parent);
 
+    // From now on a click opens this vendor page.
+    void OpenOnClick(const QString& pageKey);
+
 signals:
     void clicked();
 

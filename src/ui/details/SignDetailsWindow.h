@@ -13,11 +13,11 @@ class QPushButton;
 struct Reading;
 
 // Shows the current reading: name, date of birth, the sign's picture and its profile.
-class frmSignDetails : public QMainWindow {
+class SignDetailsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit frmSignDetails(const Reading& reading, QWidget* parent = nullptr);
+    explicit SignDetailsWindow(const Reading& reading, QWidget* parent = nullptr);
 
 signals:
     // Print: the report window should open modally over this one.
@@ -41,25 +41,12 @@ private:
     void SetTabOrder();
 
     void Form_Load(const Reading& reading);
-    void cmdPrint_Click();
-    void mnuPrint_Click();
+    // Closes the window, then asks for the entry window.
     void cmdBack_Click();
-    void mnuBack_Click();
-    void cmdExit_Click();
-    void mnuExit_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void Label14_Click();
-    void mnuUpdate_Click();
-    void mnuDonate_Click();
-    void mnuMakeMoney_Click();
-    void lblFullBrand_Click();
-    void lblCobrand_Click();
-    void mnuAbout_Click();
 
     bool m_backPressed = false;
 
-    LinkLabel* Label14 = nullptr;
+    LinkLabel* taglineLink = nullptr;
     QGroupBox* fraStarUserDetails = nullptr;
     QGroupBox* fraStarUserSignDetails = nullptr;
     QGroupBox* fraFullBrand = nullptr;
@@ -67,21 +54,21 @@ private:
     QLabel* lblName = nullptr;
     QLabel* lblDOBDesc = nullptr;
     QLabel* lblDOB = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* signCaption = nullptr;
     QLabel* picSign = nullptr;
     QLabel* lblStarSign = nullptr;
 
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
+    QLabel* elementCaption = nullptr;
+    QLabel* rulingPlanetCaption = nullptr;
+    QLabel* positiveTraitsCaption = nullptr;
+    QLabel* negativeTraitsCaption = nullptr;
+    QLabel* luckyNumberCaption = nullptr;
+    QLabel* luckyColorCaption = nullptr;
+    QLabel* luckyDayCaption = nullptr;
+    QLabel* compatibilityCaption = nullptr;
+    QLabel* famousPersonsCaption = nullptr;
+    QLabel* birthStoneCaption = nullptr;
+    QLabel* qualityCaption = nullptr;
     QLineEdit* txtElement = nullptr;
     QLineEdit* txtRulingPlanet = nullptr;
     QPlainTextEdit* txtPositiveTraits = nullptr;

@@ -4,18 +4,18 @@
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "report/ReadingFile.h"
+#include "ui/colors/DesignedColors.h"
+#include "ui/colors/WidgetColors.h"
 #include "ui/common/Accessibility.h"
-#include "ui/common/DesignedColors.h"
+#include "ui/common/Controls.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ProgramWindow.h"
 #include "ui/common/Twips.h"
-#include "ui/common/WidgetColors.h"
-#include "ui/datepicker/ucNADatePicker.h"
+#include "ui/datepicker/DatePicker.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
-#include "web/WebLauncher.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -47,21 +47,21 @@ QFont WindowFont() {
     return Verdana(8.25);
 }
 
-QLabel* MakeLabel(const QString& objectName, const QString& text, const QRect& rect,
-                  const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(rect);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+// A caption beside a control, left and top aligned in its box.
+QLabel* MakeCaption(QWidget* parent, const QString& objectName, const QString& text,
+                    const TwipsBox& box, const QFont& font = WindowFont()) {
+    return MakeLabel(parent, {.ObjectName = objectName,
+                              .Text = text,
+                              .Box = box,
+                              .Font = font,
+                              .Alignment = Qt::AlignLeft | Qt::AlignTop});
 }
 
-QLabel* MakeDateCaption(const QString& objectName, const QString& text, const QRect& rect,
-                        QWidget* parent) {
-    QLabel* label = MakeLabel(objectName, text, rect, Verdana(8.25, FontStyle::Underlined), parent);
-    SetTextColor(label, DesignedColor::DarkGrey);
+QLabel* MakeDateCaption(QWidget* parent, const QString& objectName, const QString& text,
+                        const TwipsBox& box) {
+    QLabel* label =
+        MakeCaption(parent, objectName, text, box, Verdana(8.25, FontStyle::Underlined));
+    SetTextColor(label, DesignedColor::DateCaption);
     return label;
 }
 
@@ -73,24 +73,28 @@ QComboBox* MakeDateList(const QString& objectName, const QString& accessibleName
     list->setEditable(false);
     list->setGeometry(rect);
     list->setFont(Verdana(8.25, FontStyle::Bold));
-    SetListColors(list, DesignedColor::White, DesignedColor::Black);
+    SetListColors(list, DesignedColor::DateListBackground, DesignedColor::DateListText);
     list->setAccessibleName(accessibleName);
     list->setAccessibleDescription(QStringLiteral("Birth Day"));
     return list;
 }
 
-LinkLabel* MakeLink(const QString& objectName, const QString& text, const QRect& rect,
-                    QWidget* parent) {
-    auto* label = new LinkLabel(objectName, text, WindowFont(), parent);
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(label, DesignedColor::DarkOlive);
-    return label;
+// A link to the vendor's home page, centred at the top of its box.
+LinkLabel* MakeHomePageLink(QWidget* parent, const QString& objectName, const QString& text,
+                            const TwipsBox& box) {
+    LinkLabel* link = MakeLink(parent, {.ObjectName = objectName,
+                                        .Text = text,
+                                        .PageKey = PageKey::HomePage,
+                                        .Box = box,
+                                        .Font = WindowFont(),
+                                        .Alignment = Qt::AlignHCenter | Qt::AlignTop});
+    SetTextColor(link, DesignedColor::VendorLink);
+    return link;
 }
 
 } // namespace
 
-frmMain::frmMain(Reading& reading, QWidget* parent, QDate today)
+EntryWindow::EntryWindow(Reading& reading, QWidget* parent, QDate today)
     : QWidget(parent)
     , m_reading(reading) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -102,61 +106,59 @@ frmMain::frmMain(Reading& reading, QWidget* parent, QDate today)
     txtName->setFocus();
 }
 
-void frmMain::CreateControls() {
-    Label14 =
-        MakeLink(QStringLiteral("Label14"), VendorTagline(), TwipsRect(375, 0, 4230, 195), this);
-    Label3 =
-        MakeLink(QStringLiteral("Label3"),
-                 QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"),
-                 TwipsRect(495, 240, 3990, 195), this);
-    connect(Label14, &LinkLabel::clicked, this, &frmMain::Label14_Click);
-    connect(Label3, &LinkLabel::clicked, this, &frmMain::Label3_Click);
+void EntryWindow::CreateControls() {
+    taglineLink =
+        MakeHomePageLink(this, QStringLiteral("Label14"), VendorTagline(), {375, 0, 4230, 195});
+    visitLink = MakeHomePageLink(this, QStringLiteral("Label3"),
+                                 QStringLiteral("Click Here To Visit ") + VendorHost() +
+                                     QStringLiteral(" Now"),
+                                 {495, 240, 3990, 195});
 
-    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), this);
-    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdOpen->setGeometry(TwipsRect(68, 600, 4845, 375));
-    cmdOpen->setFont(Verdana(9.75, FontStyle::Bold));
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+    cmdOpen = MakeButton(this, {.ObjectName = QStringLiteral("cmdOpen"),
+                                .Text = QStringLiteral("&Open Previously Saved Reading"),
+                                .Box = {68, 600, 4845, 375},
+                                .Font = Verdana(9.75, FontStyle::Bold)});
+    connect(cmdOpen, &QPushButton::clicked, this, &EntryWindow::cmdOpen_Click);
 
     CreateDetailsFrame();
 }
 
 // Positions inside the frame count from the frame's corner. The frame has a font of its own for
 // its caption, so every control in it is given the window's font again.
-void frmMain::CreateDetailsFrame() {
+void EntryWindow::CreateDetailsFrame() {
     fraDetails = new QGroupBox(QStringLiteral("Your Details Please"), this);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
     fraDetails->setGeometry(TwipsRect(68, 1080, 4845, 2775));
     fraDetails->setFont(MsSansSerif(8.25));
 
-    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Name"),
-                       TwipsRect(480, 360, 495, 195), WindowFont(), fraDetails);
+    nameCaption = MakeCaption(fraDetails, QStringLiteral("Label1"), QStringLiteral("Name"),
+                              {480, 360, 495, 195});
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(TwipsRect(1050, 270, 3705, 345));
     txtName->setFont(WindowFont());
-    txtName->setAccessibleName(Label1->text());
+    txtName->setAccessibleName(nameCaption->text());
 
-    Label4 = MakeDateCaption(QStringLiteral("Label4"), QStringLiteral("Date"),
-                             TwipsRect(1200, 600, 405, 195), fraDetails);
-    Label7 = MakeDateCaption(QStringLiteral("Label7"), QStringLiteral("Month"),
-                             TwipsRect(2640, 600, 510, 195), fraDetails);
-    Label6 = MakeDateCaption(QStringLiteral("Label6"), QStringLiteral("Year"),
-                             TwipsRect(3840, 600, 390, 195), fraDetails);
-    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Birth Day"),
-                       TwipsRect(180, 810, 810, 195), WindowFont(), fraDetails);
+    dayCaption = MakeDateCaption(fraDetails, QStringLiteral("Label4"), QStringLiteral("Date"),
+                                 {1200, 600, 405, 195});
+    monthCaption = MakeDateCaption(fraDetails, QStringLiteral("Label7"), QStringLiteral("Month"),
+                                   {2640, 600, 510, 195});
+    yearCaption = MakeDateCaption(fraDetails, QStringLiteral("Label6"), QStringLiteral("Year"),
+                                  {3840, 600, 390, 195});
+    birthDayCaption = MakeCaption(fraDetails, QStringLiteral("Label2"), QStringLiteral("Birth Day"),
+                                  {180, 810, 810, 195});
 
-    cboDate = MakeDateList(QStringLiteral("cboDate"), Label4->text(),
+    cboDate = MakeDateList(QStringLiteral("cboDate"), dayCaption->text(),
                            TwipsRect(1080, 840, 900, 315), fraDetails);
-    cboMonth = MakeDateList(QStringLiteral("cboMonth"), Label7->text(),
+    cboMonth = MakeDateList(QStringLiteral("cboMonth"), monthCaption->text(),
                             TwipsRect(2040, 840, 1500, 315), fraDetails);
-    cboYear = MakeDateList(QStringLiteral("cboYear"), Label6->text(),
+    cboYear = MakeDateList(QStringLiteral("cboYear"), yearCaption->text(),
                            TwipsRect(3600, 840, 1020, 315), fraDetails);
 
-    cmdProceed = new QPushButton(QStringLiteral("&Proceed"), fraDetails);
-    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setGeometry(TwipsRect(3540, 1170, 1185, 375));
-    cmdProceed->setFont(WindowFont());
+    cmdProceed = MakeButton(fraDetails, {.ObjectName = QStringLiteral("cmdProceed"),
+                                         .Text = QStringLiteral("&Proceed"),
+                                         .Box = {3540, 1170, 1185, 375},
+                                         .Font = WindowFont()});
     // Only a real click hands over silently; Open calls cmdProceed_Click without one.
     connect(cmdProceed, &QPushButton::clicked, this, [this] {
         m_proceedPressed = true;
@@ -164,8 +166,8 @@ void frmMain::CreateDetailsFrame() {
         m_proceedPressed = false;
     });
 
-    Label5 = MakeLabel(QStringLiteral("Label5"), QStringLiteral("Sex"),
-                       TwipsRect(630, 1260, 330, 195), WindowFont(), fraDetails);
+    sexCaption = MakeCaption(fraDetails, QStringLiteral("Label5"), QStringLiteral("Sex"),
+                             {630, 1260, 330, 195});
     const QString sexCaptions[] = {QStringLiteral("Male"), QStringLiteral("Female")};
     const QRect sexRects[] = {TwipsRect(1080, 1260, 735, 225), TwipsRect(1950, 1260, 915, 225)};
     m_sexGroup = new QButtonGroup(this);
@@ -179,22 +181,22 @@ void frmMain::CreateDetailsFrame() {
         optSex[index] = option;
     }
 
-    ucNADatePicker1 = new ucNADatePicker(fraDetails);
-    ucNADatePicker1->setObjectName(QStringLiteral("ucNADatePicker1"));
-    ucNADatePicker1->move(TwipsRect(1080, 3360, 3195, 405).topLeft());
-    TakeOutOfTabOrder(ucNADatePicker1);
+    datePicker = new DatePicker(fraDetails);
+    datePicker->setObjectName(QStringLiteral("ucNADatePicker1"));
+    datePicker->move(TwipsRect(1080, 3360, 3195, 405).topLeft());
+    TakeOutOfTabOrder(datePicker);
 }
 
-// Keyboard order of the original layout. The link labels take the keyboard focus here, so they
+// Keyboard order of the designed layout. The link labels take the keyboard focus here, so they
 // keep their place between the sex options and Open; the unseen date picker takes none.
-void frmMain::SetUpTabOrder() {
-    QWidget* const order[] = {txtName, cmdProceed, optSex[0], optSex[1], Label14,
-                              Label3,  cmdOpen,    cboMonth,  cboDate,   cboYear};
+void EntryWindow::SetUpTabOrder() {
+    QWidget* const order[] = {txtName,   cmdProceed, optSex[0], optSex[1], taglineLink,
+                              visitLink, cmdOpen,    cboMonth,  cboDate,   cboYear};
     for (std::size_t index = 1; index < std::size(order); ++index)
         QWidget::setTabOrder(order[index - 1], order[index]);
 }
 
-void frmMain::Form_Load(QDate today) {
+void EntryWindow::Form_Load(QDate today) {
     cboDate->addItems(NumberTexts(1, 31));
     cboMonth->addItems(MonthNames());
     cboYear->addItems(NumberTexts(firstYear, std::max(today.year(), lastYearAtLeast)));
@@ -203,7 +205,7 @@ void frmMain::Form_Load(QDate today) {
     cboYear->setCurrentIndex(0);
 }
 
-bool frmMain::ValidateEntry() {
+bool EntryWindow::ValidateEntry() {
     if (txtName->text().isEmpty()) {
         ShowInformation(this, QStringLiteral("Please Enter Your Name"));
         txtName->setFocus();
@@ -232,7 +234,7 @@ bool frmMain::ValidateEntry() {
     return true;
 }
 
-void frmMain::cmdProceed_Click() {
+void EntryWindow::cmdProceed_Click() {
     if (!ValidateEntry())
         return;
     ApplyProceed(m_reading,
@@ -242,35 +244,27 @@ void frmMain::cmdProceed_Click() {
     close();
 }
 
-void frmMain::cmdOpen_Click() {
+void EntryWindow::cmdOpen_Click() {
     const QString path = AskForReadingFile(this);
     if (!path.isEmpty())
         OpenReadingFile(path);
 }
 
-void frmMain::OpenReadingFile(const QString& path) {
+void EntryWindow::OpenReadingFile(const QString& path) {
     const auto saved = LoadReading(this, path, txtName->maxLength());
     if (!saved)
         return;
-    txtName->setText(saved->name);
-    optSex[saved->sex == QStringLiteral("Male") ? 0 : 1]->setChecked(true);
-    m_reading.Day = saved->day;
-    m_reading.Month = saved->month;
-    m_reading.Year = saved->year;
+    txtName->setText(saved->Name);
+    optSex[saved->Sex == QStringLiteral("Male") ? 0 : 1]->setChecked(true);
+    m_reading.Day = saved->Day;
+    m_reading.Month = saved->Month;
+    m_reading.Year = saved->Year;
     m_reading.FromSavedReading = true;
     cmdProceed_Click();
     emit openDone();
 }
 
-void frmMain::Label14_Click() {
-    OpenVendorPage(PageKey::HomePage);
-}
-
-void frmMain::Label3_Click() {
-    OpenVendorPage(PageKey::HomePage);
-}
-
-void frmMain::closeEvent(QCloseEvent* event) {
+void EntryWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit unloaded(m_proceedPressed);
 }

@@ -13,17 +13,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class ucNADatePicker;
+class DatePicker;
 struct Reading;
 
 // The start window: name, sex and date of birth, Proceed, and Open for a saved reading.
-class frmMain : public QWidget {
+class EntryWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The year list runs up to today's year.
-    explicit frmMain(Reading& reading, QWidget* parent = nullptr,
-                     QDate today = QDate::currentDate());
+    explicit EntryWindow(Reading& reading, QWidget* parent = nullptr,
+                         QDate today = QDate::currentDate());
 
     // True when the input may become a reading; otherwise it has said what is wrong.
     bool ValidateEntry();
@@ -51,29 +51,27 @@ private:
 
     void cmdProceed_Click();
     void cmdOpen_Click();
-    void Label14_Click();
-    void Label3_Click();
 
     Reading& m_reading;
     bool m_proceedPressed = false;
 
-    LinkLabel* Label14 = nullptr;
-    LinkLabel* Label3 = nullptr;
+    LinkLabel* taglineLink = nullptr;
+    LinkLabel* visitLink = nullptr;
     QPushButton* cmdOpen = nullptr;
     QGroupBox* fraDetails = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* nameCaption = nullptr;
     QLineEdit* txtName = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* dayCaption = nullptr;
+    QLabel* monthCaption = nullptr;
+    QLabel* yearCaption = nullptr;
+    QLabel* birthDayCaption = nullptr;
     QComboBox* cboDate = nullptr;
     QComboBox* cboMonth = nullptr;
     QComboBox* cboYear = nullptr;
     QPushButton* cmdProceed = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* sexCaption = nullptr;
     std::array<QRadioButton*, 2> optSex{};
     QButtonGroup* m_sexGroup = nullptr;
     // Carried below the frame's visible area; the window neither reads nor sets it.
-    ucNADatePicker* ucNADatePicker1 = nullptr;
+    DatePicker* datePicker = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "support/DesktopPalettes.h"
-#include "ui/common/ReadableColor.h"
+#include "ui/colors/ReadableColor.h"
 #include "ui/common/Twips.h"
-#include "ui/datepicker/ucNADatePicker.h"
+#include "ui/datepicker/DatePicker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,14 +13,14 @@ namespace {
 // Text reads well from this contrast ratio on (WCAG 2, level AA for body text).
 constexpr double readableContrast = 4.5;
 
-QComboBox* List(ucNADatePicker& picker, const char* name) {
+QComboBox* List(DatePicker& picker, const char* name) {
     auto* list = picker.findChild<QComboBox*>(QLatin1String(name));
     if (!list)
         qFatal("no list %s", name);
     return list;
 }
 
-QList<QComboBox*> Lists(ucNADatePicker& picker) {
+QList<QComboBox*> Lists(DatePicker& picker) {
     return {List(picker, "cboDate"), List(picker, "cboMonth"), List(picker, "cboYear")};
 }
 
@@ -51,7 +51,7 @@ private slots:
 };
 
 void DatePickerTest::layout() {
-    ucNADatePicker picker;
+    DatePicker picker;
     QCOMPARE(picker.Value(), QDate::currentDate());
     QCOMPARE(QString::fromLatin1(
                  picker.metaObject()
@@ -92,16 +92,16 @@ void DatePickerTest::startsShowingToday_data() {
 void DatePickerTest::startsShowingToday() {
     QFETCH(QDate, today);
     QFETCH(QDate, shown);
-    const ucNADatePicker picker(nullptr, today);
+    const DatePicker picker(nullptr, today);
     QCOMPARE(picker.Value(), shown);
 }
 
 void DatePickerTest::pickedDayIsPulledIntoMonth() {
-    ucNADatePicker picker(nullptr, QDate(1900, 2, 1));
-    QSignalSpy changes(&picker, &ucNADatePicker::DateChanged);
+    DatePicker picker(nullptr, QDate(1900, 2, 1));
+    QSignalSpy changes(&picker, &DatePicker::DateChanged);
     QComboBox* days = List(picker, "cboDate");
     QDate seen;
-    connect(&picker, &ucNADatePicker::DateChanged, this, [&] { seen = picker.Value(); });
+    connect(&picker, &DatePicker::DateChanged, this, [&] { seen = picker.Value(); });
     Pick(days, Qt::Key_End);
     QCOMPARE(picker.Value(), QDate(1900, 2, 28));
     QCOMPARE(days->currentText(), QStringLiteral("28"));
@@ -110,8 +110,8 @@ void DatePickerTest::pickedDayIsPulledIntoMonth() {
 }
 
 void DatePickerTest::pickedMonthAndYearCorrectTheDay() {
-    ucNADatePicker picker(nullptr, QDate(2004, 1, 30));
-    QSignalSpy changes(&picker, &ucNADatePicker::DateChanged);
+    DatePicker picker(nullptr, QDate(2004, 1, 30));
+    QSignalSpy changes(&picker, &DatePicker::DateChanged);
     Pick(List(picker, "cboMonth"), Qt::Key_Down);
     QCOMPARE(picker.Value(), QDate(2004, 2, 29));
     QCOMPARE(changes.count(), 1);
@@ -121,8 +121,8 @@ void DatePickerTest::pickedMonthAndYearCorrectTheDay() {
 }
 
 void DatePickerTest::writingValueShowsExactlyThatDate() {
-    ucNADatePicker picker(nullptr, QDate(2009, 2, 10));
-    QSignalSpy changes(&picker, &ucNADatePicker::DateChanged);
+    DatePicker picker(nullptr, QDate(2009, 2, 10));
+    QSignalSpy changes(&picker, &DatePicker::DateChanged);
     QVERIFY(picker.setValue(QDate(2010, 3, 31)));
     QCOMPARE(picker.Value(), QDate(2010, 3, 31));
     QCOMPARE(List(picker, "cboDate")->currentText(), QStringLiteral("31"));
@@ -141,15 +141,15 @@ void DatePickerTest::writingYearOutsideListIsRefused_data() {
 
 void DatePickerTest::writingYearOutsideListIsRefused() {
     QFETCH(QDate, date);
-    ucNADatePicker picker(nullptr, QDate(2009, 2, 10));
-    QSignalSpy changes(&picker, &ucNADatePicker::DateChanged);
+    DatePicker picker(nullptr, QDate(2009, 2, 10));
+    QSignalSpy changes(&picker, &DatePicker::DateChanged);
     QVERIFY(!picker.setValue(date));
     QCOMPARE(picker.Value(), QDate(2009, 2, 10));
     QCOMPARE(changes.count(), 0);
 }
 
 void DatePickerTest::enabledFlag() {
-    ucNADatePicker picker(nullptr, QDate(2009, 2, 10));
+    DatePicker picker(nullptr, QDate(2009, 2, 10));
     QVERIFY(picker.Enabled());
     picker.setEnabledFlag(false);
     QVERIFY(!picker.Enabled());
@@ -167,7 +167,7 @@ void DatePickerTest::enabledFlag() {
 // The default button-text colour follows the desktop, also when the desktop changes it. Red on
 // the white lists falls short of readable, so they draw the nearest red that is.
 void DatePickerTest::foreColor() {
-    ucNADatePicker picker;
+    DatePicker picker;
     QCOMPARE(picker.ForeColor(), ButtonTextColor);
     for (const QPalette& desktop : {DarkPalette(), LightPalette()}) {
         QApplication::setPalette(desktop);
@@ -199,7 +199,7 @@ void DatePickerTest::keepsItsSize_data() {
 void DatePickerTest::keepsItsSize() {
     QFETCH(bool, throughGeometry);
     QWidget container;
-    ucNADatePicker picker(&container);
+    DatePicker picker(&container);
     if (throughGeometry)
         picker.setGeometry(TwipsRect(1080, 3360, 5000, 1000));
     else

@@ -6,6 +6,7 @@
 #include "core/Reading.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
+#include "support/WindowTestCase.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/details/SignPicture.h"
 #include "ui/entry/EntryWindow.h"
@@ -93,12 +94,10 @@ void WhileModal(const std::function<void()>& start, const std::function<void(QWi
 
 } // namespace
 
-class DetailsTest : public QObject {
+class DetailsTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void formLoad_data();
     void formLoad();
     void textsFitTheirLabels_data();
@@ -118,29 +117,21 @@ private slots:
     void signPicturesDifferAndStopAtTwelve();
 
 private:
-    frmSignDetails* OpenDetails(WindowFlow& flow);
+    SignDetailsWindow* OpenDetails(WindowFlow& flow);
 
     Reading m_reading =
         SampleReading(QStringLiteral("Female"), QStringLiteral("Ann"), QStringLiteral("Aries"));
 };
 
-void DetailsTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void DetailsTest::cleanup() {
-    DeleteProgramWindows();
-}
-
 // Shows the details window the way Proceed does: the entry window hands over and is gone.
-frmSignDetails* DetailsTest::OpenDetails(WindowFlow& flow) {
+SignDetailsWindow* DetailsTest::OpenDetails(WindowFlow& flow) {
     flow.ShowEntryWindow();
-    auto* entry = qobject_cast<frmMain*>(ProgramWindow(QStringLiteral("frmMain")));
+    auto* entry = qobject_cast<EntryWindow*>(ProgramWindow(QStringLiteral("frmMain")));
     if (!entry)
         return nullptr;
     emit entry->proceeded();
     delete entry;
-    auto* window = qobject_cast<frmSignDetails*>(ProgramWindow(details));
+    auto* window = qobject_cast<SignDetailsWindow*>(ProgramWindow(details));
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -199,7 +190,7 @@ void DetailsTest::formLoad() {
     QFETCH(int, picture);
 
     const Reading reading = SampleReading(sex, name, sign);
-    auto* window = new frmSignDetails(reading);
+    auto* window = new SignDetailsWindow(reading);
 
     QCOMPARE(window->findChild<QLabel*>("lblName")->text(), caption);
     QCOMPARE(window->findChild<QLabel*>("lblDOB")->text(), reading.DOB);
@@ -248,7 +239,7 @@ void DetailsTest::textsFitTheirLabels() {
     QFETCH(QString, label);
     const Reading reading = SampleReading(QStringLiteral("Female"), QStringLiteral("Ann"),
                                           QStringLiteral("Sagittarius"));
-    auto* window = new frmSignDetails(reading);
+    auto* window = new SignDetailsWindow(reading);
     const auto* caption = window->findChild<QLabel*>(label);
     QVERIFY(caption);
     const QRect needed = caption->fontMetrics().boundingRect(
@@ -295,7 +286,7 @@ void DetailsTest::markupIsShownAsText() {
     reading.Year = QStringLiteral("1980");
     ApplyProceed(reading, {name, false, QStringLiteral("1"), QStringLiteral("January"),
                            QStringLiteral("1900")});
-    auto* window = new frmSignDetails(reading);
+    auto* window = new SignDetailsWindow(reading);
     const auto* caption = window->findChild<QLabel*>(label);
     QVERIFY(caption);
     QCOMPARE(caption->text(), shown);
@@ -323,7 +314,7 @@ void DetailsTest::departures() {
     QFETCH(int, supportShown);
 
     WindowFlow flow(m_reading);
-    frmSignDetails* window = OpenDetails(flow);
+    SignDetailsWindow* window = OpenDetails(flow);
     QVERIFY(window);
     QCOMPARE(VisibleProgramWindows(), QStringList{details});
     // Only a click on Back hands over without the support window ever showing.
@@ -359,7 +350,7 @@ void DetailsTest::printAndAboutAreModal() {
     QFETCH(QString, modal);
 
     WindowFlow flow(m_reading);
-    frmSignDetails* window = OpenDetails(flow);
+    SignDetailsWindow* window = OpenDetails(flow);
     QVERIFY(window);
     QString seen;
     bool detailsStayed = false;
@@ -413,7 +404,7 @@ void DetailsTest::entriesOpenTheirPages() {
 
     UrlRecorder recorder;
     WindowFlow flow(m_reading);
-    frmSignDetails* window = OpenDetails(flow);
+    SignDetailsWindow* window = OpenDetails(flow);
     QVERIFY(window);
 
     QMenuBar* bar = window->menuBar();
@@ -438,7 +429,7 @@ void DetailsTest::entriesOpenTheirPages() {
 void DetailsTest::makeMoneyCannotBeChosen() {
     UrlRecorder recorder;
     WindowFlow flow(m_reading);
-    frmSignDetails* window = OpenDetails(flow);
+    SignDetailsWindow* window = OpenDetails(flow);
     QVERIFY(window);
 
     auto* makeMoney = window->findChild<QAction*>("mnuMakeMoney");
@@ -455,7 +446,7 @@ void DetailsTest::makeMoneyCannotBeChosen() {
 
 void DetailsTest::tabOrder() {
     WindowFlow flow(m_reading);
-    frmSignDetails* window = OpenDetails(flow);
+    SignDetailsWindow* window = OpenDetails(flow);
     QVERIFY(window);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

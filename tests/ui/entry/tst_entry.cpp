@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
+#include "support/WindowTestCase.h"
 #include "ui/entry/EntryWindow.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
@@ -46,12 +47,10 @@ void PickDate(QWidget* window, int day, int month, int year) {
 
 } // namespace
 
-class EntryTest : public QObject {
+class EntryTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void formLoad_data();
     void formLoad();
     void tabOrder();
@@ -64,19 +63,11 @@ private slots:
     void linkLabels();
 
 private:
-    frmMain* ShowEntry(Reading& reading, QDate today = QDate::currentDate());
+    EntryWindow* ShowEntry(Reading& reading, QDate today = QDate::currentDate());
 };
 
-void EntryTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void EntryTest::cleanup() {
-    DeleteProgramWindows();
-}
-
-frmMain* EntryTest::ShowEntry(Reading& reading, QDate today) {
-    auto* window = new frmMain(reading, nullptr, today);
+EntryWindow* EntryTest::ShowEntry(Reading& reading, QDate today) {
+    auto* window = new EntryWindow(reading, nullptr, today);
     window->show();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("entry window not active");
@@ -95,7 +86,7 @@ void EntryTest::formLoad() {
     QFETCH(QDate, today);
     QFETCH(int, lastYear);
     Reading reading;
-    frmMain* window = ShowEntry(reading, today);
+    EntryWindow* window = ShowEntry(reading, today);
 
     QStringList days;
     for (int day = 1; day <= 31; ++day)
@@ -125,7 +116,7 @@ void EntryTest::formLoad() {
 
 void EntryTest::tabOrder() {
     Reading reading;
-    frmMain* window = ShowEntry(reading);
+    EntryWindow* window = ShowEntry(reading);
 
     QWidget* const start = Child<QLineEdit>(window, "txtName");
     QStringList order{start->objectName()};
@@ -134,7 +125,7 @@ void EntryTest::tabOrder() {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window))
             order << widget->objectName();
     }
-    // The unseen date picker's lists take no focus; the rest keeps the original order.
+    // The unseen date picker's lists take no focus; the rest keeps the designed order.
     QCOMPARE(order, QStringList({"txtName", "cmdProceed", "optSex(0)", "optSex(1)", "Label14",
                                  "Label3", "cmdOpen", "cboMonth", "cboDate", "cboYear"}));
 }
@@ -189,9 +180,9 @@ void EntryTest::validateEntry() {
 
     ModalDriver driver;
     Reading reading;
-    QPointer<frmMain> window = ShowEntry(reading);
-    QSignalSpy proceeded(window.data(), &frmMain::proceeded);
-    QSignalSpy unloaded(window.data(), &frmMain::unloaded);
+    QPointer<EntryWindow> window = ShowEntry(reading);
+    QSignalSpy proceeded(window.data(), &EntryWindow::proceeded);
+    QSignalSpy unloaded(window.data(), &EntryWindow::unloaded);
 
     QTest::keyClicks(Child<QLineEdit>(window, "txtName"), name);
     if (sex >= 0)
@@ -233,8 +224,8 @@ void EntryTest::validateEntry() {
 void EntryTest::keyboardProceed() {
     ModalDriver driver;
     Reading reading;
-    frmMain* window = ShowEntry(reading);
-    QSignalSpy unloaded(window, &frmMain::unloaded);
+    EntryWindow* window = ShowEntry(reading);
+    QSignalSpy unloaded(window, &EntryWindow::unloaded);
 
     auto* txtName = Child<QLineEdit>(window, "txtName");
     QTest::keyClicks(txtName, QStringLiteral("Ann"));
@@ -311,7 +302,7 @@ void EntryTest::linkLabels() {
 
     UrlRecorder recorder;
     Reading reading;
-    frmMain* window = ShowEntry(reading);
+    EntryWindow* window = ShowEntry(reading);
     auto* link = window->findChild<QLabel*>(label);
     QVERIFY(link);
     QCOMPARE(Child<QLabel>(window, "Label3")->text(),
