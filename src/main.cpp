@@ -4,10 +4,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    AnswerHelpOrVersion(argc, argv);
+    AnswerCommandLine(argc, argv);
     QApplication application(argc, argv);
-    const QString readingFile = ReadingFileArgument();
-    if (!StartApplication(readingFile))
+    if (!StartApplication(ReadingFileArguments()))
         return 0;
     return application.exec();
 }

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QString>
 
+class frmMain;
 class frmNagScreen2;
+class frmSignDetails;
 struct Reading;
 
 // Decides which window follows which. Windows only say what happened; every hand-over of the
@@ -18,6 +20,10 @@ public:
     // The entry window; with a reading file, Open on it as if the file had been chosen.
     void ShowEntryWindow(const QString& readingFile = QString());
 
+    // A reading file handed over by a second start, or a further file of the command line:
+    // opened as Open opens it, in place of the reading on screen.
+    void OpenHandedReading(const QString& path);
+
 private:
     void ShowDetailsWindow();
     void ShowSupportWindow();
@@ -25,5 +31,7 @@ private:
     frmNagScreen2* LoadSupportWindow();
 
     Reading& m_reading;
+    QPointer<frmMain> m_entry;
+    QPointer<frmSignDetails> m_details;
     QPointer<frmNagScreen2> m_support;
 };
