@@ -1,6 +1,7 @@
 # Debian's compiler and linker flags as dpkg-buildflags gives them, with every hardening feature
-# on (bind-now included), for the builds that become the package: "make build", "make run" and
-# "make package" turn this on; test and fuzz builds keep their own flags.
+# on (stack protector, fortified functions, format checks, read-only relocations resolved at
+# start), for the builds that become the package: "make build", "make run" and "make package"
+# turn this on; test and fuzz builds keep their own flags.
 option(SOLVANE_DEBIAN_BUILDFLAGS "Build with Debian's hardening flags from dpkg-buildflags" OFF)
 if(SOLVANE_DEBIAN_BUILDFLAGS)
     find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)

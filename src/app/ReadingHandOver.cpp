@@ -3,13 +3,20 @@
 #include "app/SingleInstance.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +26,17 @@ constexpr int messageDeadlineMs = 5000;
 constexpr int listenerDeadlineMs = 5000;
 // How often a waiting reading looks whether the modal window in its way has closed.
 constexpr int modalPollMs = 100;
+
+// The socket's address; false when the path is too long for one.
+bool SocketAddress(const QString& path, sockaddr_un* address) {
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memset(address, 0, sizeof(*address));
+    address->sun_family = AF_UNIX;
+    if (bytes.isEmpty() || bytes.size() >= qsizetype(sizeof(address->sun_path)))
+        return false;
+    std::memcpy(address->sun_path, bytes.constData(), std::size_t(bytes.size()));
+    return true;
+}
 
 // The path in a complete message, or an empty string when the message is not one.
 QString PathInMessage(const QByteArray& message) {
@@ -34,28 +52,114 @@ QString PathInMessage(const QByteArray& message) {
     return path;
 }
 
-bool SendOne(const QString& path, const QString& serverPath) {
-    const QByteArray message = QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
-    if (message.size() > ReadingHandOver::maximumMessageSize)
-        return false;
-    QLocalSocket socket;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        socket.connectToServer(serverPath);
-        if (socket.waitForConnected(listenerDeadlineMs))
-            break;
-        if (waited.elapsed() > listenerDeadlineMs)
+// One accepted connection: reads its message, at most one byte past the longest, then closes.
+// A sender that never finishes loses its connection at the deadline.
+class Connection : public QObject {
+public:
+    Connection(int socket, std::function<void(const QByteArray&)> take, QObject* parent)
+        : QObject(parent)
+        , m_socket(socket)
+        , m_take(std::move(take))
+        , m_readable(socket, QSocketNotifier::Read, this) {
+        connect(&m_readable, &QSocketNotifier::activated, this, &Connection::readMore);
+        QTimer::singleShot(messageDeadlineMs, this, [this] { finish(false); });
+    }
+
+    ~Connection() override { ::close(m_socket); }
+
+private:
+    void readMore() {
+        // Room for the longest message and one byte more, which tells a longer one.
+        char buffer[ReadingHandOver::maximumMessageSize + 1];
+        for (;;) {
+            const auto room = std::size_t(qsizetype(sizeof(buffer)) - m_message.size());
+            const ssize_t received = ::recv(m_socket, buffer, room, 0);
+            if (received < 0 && errno == EINTR)
+                continue;
+            if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            if (received <= 0) {
+                // Hung up, or failed, before the line feed.
+                finish(false);
+                return;
+            }
+            m_message.append(buffer, received);
+            if (m_message.contains('\n') ||
+                m_message.size() > ReadingHandOver::maximumMessageSize) {
+                finish(true);
+                return;
+            }
+        }
+    }
+
+    void finish(bool complete) {
+        if (m_done)
+            return;
+        m_done = true;
+        m_readable.setEnabled(false);
+        if (complete)
+            m_take(m_message);
+        deleteLater();
+    }
+
+    int m_socket;
+    std::function<void(const QByteArray&)> m_take;
+    QSocketNotifier m_readable;
+    QByteArray m_message;
+    bool m_done = false;
+};
+
+bool WriteAll(int socket, const QByteArray& bytes) {
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t written = ::send(socket, bytes.constData() + sent,
+                                       std::size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
             return false;
+        sent += written;
+    }
+    return true;
+}
+
+// A socket connected to the running copy; -1 when none listens before the deadline.
+int ConnectToServer(const sockaddr_un& address) {
+    const QDeadlineTimer deadline(listenerDeadlineMs);
+    for (;;) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return -1;
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+            return socket;
+        const int error = errno;
+        ::close(socket);
+        // No socket yet, or no one listening on it yet: the copy may have just started.
+        if ((error != ENOENT && error != ECONNREFUSED && error != EINTR) || deadline.hasExpired())
+            return -1;
         QThread::msleep(100);
     }
-    socket.write(message);
-    if (!socket.waitForBytesWritten(messageDeadlineMs))
+}
+
+bool SendOne(const QString& path, const QString& serverPath) {
+    const QByteArray message = QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
+    sockaddr_un address;
+    if (message.size() > ReadingHandOver::maximumMessageSize ||
+        !SocketAddress(serverPath, &address))
         return false;
-    // The running copy closes the connection once it has the message.
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(messageDeadlineMs);
-    return true;
+    const int socket = ConnectToServer(address);
+    if (socket < 0)
+        return false;
+    const timeval deadline{messageDeadlineMs / 1000, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &deadline, sizeof(deadline));
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &deadline, sizeof(deadline));
+    const bool delivered = WriteAll(socket, message);
+    // The running copy closes the connection once it has the message; the next one follows.
+    char ignored = 0;
+    if (delivered)
+        static_cast<void>(::recv(socket, &ignored, 1, 0));
+    ::close(socket);
+    return delivered;
 }
 
 } // namespace
@@ -68,42 +172,54 @@ ReadingHandOver::ReadingHandOver(const QString& serverPath, QObject* parent)
     connect(&m_retry, &QTimer::timeout, this, &ReadingHandOver::deliverNext);
 }
 
-ReadingHandOver::~ReadingHandOver() = default;
+ReadingHandOver::~ReadingHandOver() {
+    if (m_listener >= 0)
+        ::close(m_listener);
+}
 
 bool ReadingHandOver::listen() {
-    if (!m_server) {
-        m_server = new QLocalServer(this);
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_server, &QLocalServer::newConnection, this, &ReadingHandOver::acceptConnections);
-    }
-    if (m_server->isListening())
+    if (m_listener >= 0)
         return true;
-    QLocalServer::removeServer(m_serverPath);
-    return m_server->listen(m_serverPath);
+    sockaddr_un address;
+    if (!SocketAddress(m_serverPath, &address))
+        return false;
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0)
+        return false;
+    // Only the holder of the single-instance lock gets here: a socket already there was left by
+    // a copy that crashed. Made for its owner alone from the start.
+    ::unlink(address.sun_path);
+    const mode_t previousMask = ::umask(0177);
+    const bool bound =
+        ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::umask(previousMask);
+    if (!bound || ::listen(listener, SOMAXCONN) != 0) {
+        ::close(listener);
+        return false;
+    }
+    m_listener = listener;
+    m_listening = new QSocketNotifier(listener, QSocketNotifier::Read, this);
+    connect(m_listening, &QSocketNotifier::activated, this, &ReadingHandOver::acceptConnections);
+    return true;
 }
 
 void ReadingHandOver::acceptConnections() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A sender that never finishes its message loses its connection.
-        QTimer::singleShot(messageDeadlineMs, socket, [socket] { socket->abort(); });
-        readMessage(socket);
+    for (;;) {
+        const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (socket < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        new Connection(
+            socket,
+            [this](const QByteArray& message) {
+                const QString path = PathInMessage(message);
+                if (!path.isEmpty())
+                    enqueue({path});
+            },
+            this);
     }
-}
-
-void ReadingHandOver::readMessage(QLocalSocket* socket) {
-    // Reads no further than one byte past the longest message, so a flood is never held.
-    QByteArray message = socket->property("message").toByteArray();
-    message += socket->read(maximumMessageSize + 1 - message.size());
-    if (!message.contains('\n') && message.size() <= maximumMessageSize) {
-        socket->setProperty("message", message);
-        return;
-    }
-    const QString path = message.endsWith('\n') ? PathInMessage(message) : QString();
-    socket->disconnectFromServer();
-    if (!path.isEmpty())
-        enqueue({path});
 }
 
 void ReadingHandOver::enqueue(const QStringList& paths) {

@@ -8,16 +8,17 @@
 
 #include <deque>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // Hands reading files from a second start of the program to the copy already running.
 //
-// The running copy listens on a local socket beside its single-instance lock, in the user's own
-// runtime folder, and the socket itself is open to its owner only. Each connection carries one
-// message: the absolute path of a reading file, encoded as the file system names it, ended by a
-// line feed. A message that is too long, not a path, or not ended within a few seconds is
-// dropped with its connection.
+// The running copy listens on a local (Unix domain) socket beside its single-instance lock, in
+// the user's own runtime folder, and the socket itself is open to its owner only. It is driven
+// by the event loop through a socket notifier: Qt's network library would bring ten more
+// libraries into every start, a twentieth more instructions before the first window. Each
+// connection carries one message: the absolute path of a reading file, encoded as the file system
+// names it, ended by a line feed. A message that is too long, not a path, or not ended within a few
+// seconds is dropped with its connection.
 //
 // Paths that arrive are queued and handed on one at a time through readingArrived, never while a
 // modal dialog or message box is open: they wait until it closes.
@@ -54,11 +55,11 @@ signals:
 
 private:
     void acceptConnections();
-    void readMessage(QLocalSocket* socket);
     void deliverNext();
 
     QString m_serverPath;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier* m_listening = nullptr;
     std::deque<QString> m_waiting;
     QTimer m_retry;
 };
