@@ -19,7 +19,8 @@ deps:
 	./scripts/install-deps
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+		-DSOLVANE_DEBIAN_BUILDFLAGS=ON
 	cmake --build build -j $(JOBS)
 
 run: build

@@ -11,10 +11,9 @@ int main(int argc, char* argv[]) {
     // instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    AnswerHelpOrVersion(argc, argv);
+    AnswerCommandLine(argc, argv);
     QApplication application(argc, argv);
-    const QString readingFile = ReadingFileArgument();
-    if (!StartApplication(readingFile))
+    if (!StartApplication(ReadingFileArguments()))
         return 0;
     return application.exec();
 }

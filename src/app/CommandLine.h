@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
-// The command line: "solvane [file]", with --help and --version. It is read twice: once before
-// the application object exists, for what needs no display, and once after, for the rest.
+// The command line: "solvane [file...]", with --help, --help-all and --version, besides Qt's own
+// options (-platform, -style, -reverse and the like). It is read twice: once before the
+// application object exists, for everything that needs no display, and once after, for the
+// files.
 
-// Answers --help or --version and ends the process; returns when neither is asked for. Runs
-// before the application object is made, so that neither needs a display.
-void AnswerHelpOrVersion(int argc, char* argv[]);
+// Answers --help, --help-all and --version, and refuses an unknown option with the parser's
+// message and exit code 1; each ends the process. Returns when the program is to start. Runs
+// before the application object is made, so that none of them needs a display.
+void AnswerCommandLine(int argc, char* argv[]);
 
-// The reading file named on the command line, empty when none is. Runs once the application
-// object has taken Qt's own options (-platform, -style and the like) out of the arguments: an
-// option still unknown then ends the process with Qt's usual message and exit code.
-QString ReadingFileArgument();
+// The reading files named on the command line, in order; empty when none is. Runs once the
+// application object has taken Qt's own options out of the arguments.
+QStringList ReadingFileArguments();

@@ -18,6 +18,7 @@ WindowFlow::WindowFlow(Reading& reading, QObject* parent)
 //   a file at start    -> Open with that file chosen, as above
 void WindowFlow::ShowEntryWindow(const QString& readingFile) {
     auto* entry = new EntryWindow(m_reading);
+    m_entry = entry;
     connect(entry, &EntryWindow::proceeded, this, &WindowFlow::ShowDetailsWindow);
     connect(entry, &EntryWindow::unloaded, this, [this](bool proceedPressed) {
         if (!proceedPressed)
@@ -36,6 +37,7 @@ void WindowFlow::ShowEntryWindow(const QString& readingFile) {
 //   Exit, any close    -> support window
 void WindowFlow::ShowDetailsWindow() {
     auto* details = new SignDetailsWindow(m_reading);
+    m_details = details;
     connect(details, &SignDetailsWindow::printRequested, this, [this, details] {
         ReportWindow report(m_reading, details);
         report.exec();
@@ -53,6 +55,31 @@ void WindowFlow::ShowDetailsWindow() {
             ShowSupportWindow();
     });
     details->show();
+}
+
+// A handed-over reading (it never arrives while a modal window is open):
+//   entry window shown   -> Open on it with that file chosen
+//   details window shown -> it closes without the support window; a new entry window opens
+//                           the file
+//   support window shown -> hidden; a new entry window opens the file
+// Then the window that shows the outcome comes to the front and takes the focus.
+void WindowFlow::OpenHandedReading(const QString& path) {
+    if (m_entry && m_entry->isVisible()) {
+        m_entry->OpenReadingFile(path);
+    } else {
+        if (m_details && m_details->isVisible()) {
+            disconnect(m_details, &SignDetailsWindow::unloaded, this, nullptr);
+            m_details->close();
+        }
+        ShowEntryWindow(path);
+        HideSupportWindow();
+    }
+    QWidget* shown = m_details && m_details->isVisible() ? static_cast<QWidget*>(m_details)
+                                                         : static_cast<QWidget*>(m_entry);
+    if (shown && shown->isVisible()) {
+        shown->raise();
+        shown->activateWindow();
+    }
 }
 
 // Support window: Exit or close -> the program ends.

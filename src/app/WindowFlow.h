@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+class EntryWindow;
+class SignDetailsWindow;
 class SupportWindow;
 struct Reading;
 
@@ -18,6 +20,10 @@ public:
     // The entry window; with a reading file, Open on it as if the file had been chosen.
     void ShowEntryWindow(const QString& readingFile = QString());
 
+    // A reading file handed over by a second start, or a further file of the command line:
+    // opened as Open opens it, in place of the reading on screen.
+    void OpenHandedReading(const QString& path);
+
 private:
     void ShowDetailsWindow();
     void ShowSupportWindow();
@@ -25,5 +31,7 @@ private:
     SupportWindow* LoadSupportWindow();
 
     Reading& m_reading;
+    QPointer<EntryWindow> m_entry;
+    QPointer<SignDetailsWindow> m_details;
     QPointer<SupportWindow> m_support;
 };

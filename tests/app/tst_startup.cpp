@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/ReadingHandOver.h"
 #include "app/SingleInstance.h"
 #include "format/ReadingFileCodec.h"
 #include "support/ModalDriver.h"
@@ -8,7 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -28,6 +32,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,15 +46,49 @@ qint64 DeadProcessId() {
     return id;
 }
 
-// A reading file for Ann, born 21 March 1980, at path.
-void WriteAnnsReading(const QString& path) {
+void WriteReading(const QString& path, const SavedReading& saved) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !WriteReadingFile(file, SavedReading{QStringLiteral("Ann"), QStringLiteral("Female"),
-                                             QStringLiteral("March"), QStringLiteral("21"),
-                                             QStringLiteral("1980")}))
+    if (!file.open(QIODevice::WriteOnly) || !WriteReadingFile(file, saved))
         qFatal("cannot write %s", qPrintable(path));
 }
+
+// A reading file for Ann, born 21 March 1980 (Aries), at path.
+void WriteAnnsReading(const QString& path) {
+    WriteReading(path, SavedReading{QStringLiteral("Ann"), QStringLiteral("Female"),
+                                    QStringLiteral("March"), QStringLiteral("21"),
+                                    QStringLiteral("1980")});
+}
+
+// A reading file for Bob, born 5 August 1975 (Leo), at path.
+void WriteBobsReading(const QString& path) {
+    WriteReading(path, SavedReading{QStringLiteral("Bob"), QStringLiteral("Male"),
+                                    QStringLiteral("August"), QStringLiteral("5"),
+                                    QStringLiteral("1975")});
+}
+
+// The name line of the details window on screen, empty when none is.
+QString ShownReadingName() {
+    QWidget* details = ProgramWindow(QStringLiteral("frmSignDetails"));
+    if (!details || !details->isVisible())
+        return {};
+    return details->findChild<QLabel*>(QStringLiteral("lblName"))->text();
+}
+
+// Records the name of every reading a details window shows, in order.
+class ShownReadings : public QObject {
+public:
+    ShownReadings() { QCoreApplication::instance()->installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show &&
+            watched->objectName() == QStringLiteral("frmSignDetails")) {
+            names << watched->findChild<QLabel*>(QStringLiteral("lblName"))->text();
+        }
+        return false;
+    }
+};
 
 qint64 LockOwner(const QString& lockPath) {
     QFile lock(lockPath);
@@ -58,24 +97,32 @@ qint64 LockOwner(const QString& lockPath) {
     return lock.readLine().trimmed().toLongLong();
 }
 
-enum class Platform { Offscreen, None };
+enum class Platform { Offscreen, None, X11 };
+
+// The X server of Platform::X11, such as ":99".
+QString x11Display;
 
 // One copy of the real program, started headless in its own runtime and settings folders, which
 // is also its working folder, with the box answerer loaded so that its windows and boxes can be
 // followed.
 class ProgramRun {
 public:
+    // runtime: the folder of the single-copy lock and the hand-over socket, home unless given.
     explicit ProgramRun(const QString& home, const QStringList& arguments = {},
-                        Platform platform = Platform::Offscreen,
+                        Platform platform = Platform::Offscreen, const QString& runtime = QString(),
                         const std::function<void()>& inChild = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (platform == Platform::Offscreen) {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else if (platform == Platform::X11) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.insert(QStringLiteral("DISPLAY"), x11Display);
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         } else {
             for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
                 environment.remove(QString::fromLatin1(name));
         }
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? home : runtime);
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SOLVANE_TEST_PLUGINS));
@@ -129,9 +176,13 @@ constexpr int stillRunning = -1;
 // What the box answerer reports once the entry window shows.
 const QString entryShown = QStringLiteral("window frmMain");
 
+// The state the running copy is in when a reading is handed to it.
+enum class Before { Entry, Details, Report, Support };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Platform)
+Q_DECLARE_METATYPE(Before)
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -150,6 +201,12 @@ private slots:
     void startWithReadingFileShowsItsDetails();
     void startShowsEntryAndSupportWindowEndsIt();
     void realProgramRunsOnce();
+    void handOver_data();
+    void handOver();
+    void garbageMessageIsIgnored_data();
+    void garbageMessageIsIgnored();
+    void crashedCopysLeftoversAreTakenOver();
+    void windowKnowsItsDesktopEntry();
     void commandLine_data();
     void commandLine();
 };
@@ -160,6 +217,8 @@ void StartupTest::initTestCase() {
     static QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // The program's own name, so that a started copy finds this one's lock and hand-over socket.
+    QCoreApplication::setApplicationName(QStringLiteral("solvane"));
     QCOMPARE(SingleInstanceLock::DefaultLockFilePath(),
              runtime.filePath(QCoreApplication::applicationName() + ".lock"));
 }
@@ -344,7 +403,7 @@ void StartupTest::stuckSettingsNeverStopTheStart() {
         lock.write(settingsLock.trimmed());
     }
 
-    ProgramRun run(home.path(), {}, Platform::Offscreen, NothingMoreFits);
+    ProgramRun run(home.path(), {}, Platform::Offscreen, QString(), NothingMoreFits);
     QVERIFY2(run.process().waitForStarted(), qPrintable(run.process().errorString()));
     QTRY_VERIFY2_WITH_TIMEOUT(run.lines().contains(entryShown), qPrintable(run.errors()), 30000);
     QCOMPARE(run.process().state(), QProcess::Running);
@@ -413,16 +472,26 @@ void StartupTest::realProgramRunsOnce() {
                               qPrintable(first->errors()), 30000);
     QVERIFY(QFile::exists(lockPath));
 
-    // A second copy, with or without a reading file to open, shows its box, ends once it is
-    // answered, and never shows a window.
-    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
-    for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("ann.zod")}}) {
-        ProgramRun second(home.path(), arguments);
+    // A second copy with no file shows its box, ends once it is answered, and never shows a
+    // window.
+    {
+        ProgramRun second(home.path());
         QVERIFY(second.process().waitForFinished(30000));
         QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
         QVERIFY2(second.process().exitCode() == 0, qPrintable(second.errors()));
         QCOMPARE(second.lines(),
                  QStringList{"box Information Solvane: Application is already running"});
+    }
+    // With a reading, it hands the reading to the first copy and ends without a word.
+    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
+    {
+        ProgramRun second(home.path(), {QStringLiteral("ann.zod")});
+        QVERIFY(second.process().waitForFinished(30000));
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QVERIFY2(second.process().exitCode() == 0, qPrintable(second.errors()));
+        QCOMPARE(second.lines(), QStringList());
+        QTRY_VERIFY2_WITH_TIMEOUT(first->lines().contains("window frmSignDetails"),
+                                  qPrintable(first->errors()), 30000);
     }
     QCOMPARE(first->process().state(), QProcess::Running);
     QCOMPARE(LockOwner(lockPath), first->process().processId());
@@ -438,20 +507,268 @@ void StartupTest::realProgramRunsOnce() {
     QCOMPARE(third.process().state(), QProcess::Running);
 }
 
+void StartupTest::handOver_data() {
+    QTest::addColumn<Before>("before");
+    // Files given to each second copy, started together.
+    QTest::addColumn<QList<QStringList>>("copies");
+    // The names of the readings shown from then on, in order, and the boxes shown.
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("messages");
+    // The windows on screen at the end.
+    QTest::addColumn<QStringList>("windows");
+
+    const QStringList details{QStringLiteral("frmSignDetails")};
+    const QString ann = QStringLiteral("ann.zod");
+    const QString bob = QStringLiteral("bob.zod");
+    QTest::newRow("entry window") << Before::Entry << QList<QStringList>{{ann}}
+                                  << QStringList{QStringLiteral("Ms. Ann")} << QStringList()
+                                  << details;
+    QTest::newRow("details window, the previous reading hidden")
+        << Before::Details << QList<QStringList>{{bob}} << QStringList{QStringLiteral("Mr. Bob")}
+        << QStringList() << details;
+    QTest::newRow("report open: waits until it closes")
+        << Before::Report << QList<QStringList>{{bob}} << QStringList{QStringLiteral("Mr. Bob")}
+        << QStringList() << details;
+    QTest::newRow("support window")
+        << Before::Support << QList<QStringList>{{ann}} << QStringList{QStringLiteral("Ms. Ann")}
+        << QStringList() << details;
+    QTest::newRow("two files from one copy: the last stays")
+        << Before::Entry << QList<QStringList>{{ann, bob}}
+        << QStringList{QStringLiteral("Ms. Ann"), QStringLiteral("Mr. Bob")} << QStringList()
+        << details;
+    // Checked as Open checks it: the box, then the entry window to choose again.
+    QTest::newRow("a file Open refuses")
+        << Before::Details << QList<QStringList>{{QStringLiteral("ann.ZOD")}} << QStringList()
+        << QStringList{QStringLiteral("Please Check The File.")}
+        << QStringList{QStringLiteral("frmMain")};
+}
+
+void StartupTest::handOver() {
+    QFETCH(Before, before);
+    QFETCH(QList<QStringList>, copies);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, windows);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
+    WriteAnnsReading(home.filePath(QStringLiteral("ann.ZOD")));
+    WriteBobsReading(home.filePath(QStringLiteral("bob.zod")));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+
+    ModalDriver driver;
+    QVERIFY(StartApplication(before == Before::Entry ? QString()
+                                                     : home.filePath(QStringLiteral("ann.zod"))));
+    if (before == Before::Support) {
+        ProgramWindow(QStringLiteral("frmSignDetails"))->close();
+        QCOMPARE(VisibleProgramWindows(), QStringList{QStringLiteral("frmNagScreen2")});
+    }
+    ShownReadings readings;
+
+    std::vector<std::unique_ptr<ProgramRun>> seconds;
+    for (const QStringList& files : copies) {
+        seconds.push_back(
+            std::make_unique<ProgramRun>(home.path(), files, Platform::Offscreen, runtime));
+    }
+    const auto allEnded = [&] {
+        return std::all_of(seconds.cbegin(), seconds.cend(), [](const auto& second) {
+            return second->process().state() == QProcess::NotRunning;
+        });
+    };
+    if (before == Before::Report) {
+        // The report is modal over the details window; the reading waits until it is closed.
+        bool waited = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 30000);
+            QTest::qWait(300);
+            waited = readings.names.isEmpty() && ShownReadingName() == QStringLiteral("Ms. Ann");
+            QWidget* report = QApplication::activeModalWidget();
+            if (report && report->objectName() == QStringLiteral("frmSave"))
+                report->close();
+        });
+        QTest::mouseClick(ProgramWindow(QStringLiteral("frmSignDetails"))
+                              ->findChild<QPushButton*>(QStringLiteral("cmdPrint")),
+                          Qt::LeftButton);
+        QVERIFY(waited);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 30000);
+    for (const auto& second : seconds) {
+        QCOMPARE(second->process().exitCode(), 0);
+        // Ended quietly: no box, no window of its own.
+        QCOMPARE(second->lines(), QStringList());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(readings.names.size() + driver.messageTexts().size(),
+                              shown.size() + messages.size(), 10000);
+    QCOMPARE(readings.names, shown);
+    QCOMPARE(driver.messageTexts(), messages);
+    QTRY_COMPARE(VisibleProgramWindows(), windows);
+    if (!shown.isEmpty())
+        QCOMPARE(ShownReadingName(), shown.constLast());
+    DeleteProgramWindows();
+}
+
+void StartupTest::garbageMessageIsIgnored_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTemporaryDir home;
+    const QByteArray path = QFile::encodeName(QDir::tempPath() + QStringLiteral("/ann.zod"));
+    QTest::newRow("no line feed") << path;
+    QTest::newRow("relative path") << QByteArray("ann.zod\n");
+    QTest::newRow("empty line") << QByteArray("\n");
+    QTest::newRow("NUL inside") << QByteArray(path + '\0' + "x\n");
+    QTest::newRow("two lines") << QByteArray(path + '\n' + path + '\n');
+    QTest::newRow("not UTF-8") << QByteArray("/tmp/\xff\xfe.zod\n");
+    QTest::newRow("oversized") << QByteArray(1 << 20, '/') + '\n';
+}
+
+void StartupTest::garbageMessageIsIgnored() {
+    QFETCH(QByteArray, message);
+    ModalDriver driver;
+    QVERIFY(StartApplication());
+    ShownReadings readings;
+
+    QLocalSocket socket;
+    socket.connectToServer(ReadingHandOver::DefaultServerPath());
+    QVERIFY2(socket.waitForConnected(5000), qPrintable(socket.errorString()));
+    socket.write(message);
+    // A message without its line feed is over when the sender hangs up.
+    if (!message.endsWith('\n'))
+        socket.disconnectFromServer();
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 10000);
+    QTest::qWait(200);
+    QCOMPARE(readings.names, QStringList());
+    QCOMPARE(driver.messageTexts(), QStringList());
+    QCOMPARE(VisibleProgramWindows(), QStringList{QStringLiteral("frmMain")});
+
+    // The server still takes a sound message afterwards.
+    QTemporaryDir home;
+    const QString ann = home.filePath(QStringLiteral("ann.zod"));
+    WriteAnnsReading(ann);
+    socket.connectToServer(ReadingHandOver::DefaultServerPath());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(QFile::encodeName(ann) + '\n');
+    QTRY_COMPARE_WITH_TIMEOUT(readings.names, QStringList{QStringLiteral("Ms. Ann")}, 10000);
+    DeleteProgramWindows();
+}
+
+// A copy killed outright leaves its lock and its socket behind; the next copy takes both over,
+// and hands over work again.
+void StartupTest::crashedCopysLeftoversAreTakenOver() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
+    const QString socketPath = home.filePath(QStringLiteral("solvane.socket"));
+    {
+        ProgramRun crashed(home.path());
+        QTRY_VERIFY_WITH_TIMEOUT(crashed.lines().contains(entryShown), 30000);
+        QVERIFY(QFile::exists(socketPath));
+        QCOMPARE(QFileInfo(socketPath).permissions() &
+                     (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                      QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+    }
+    QVERIFY(QFile::exists(socketPath));
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("solvane.lock"))));
+
+    ProgramRun next(home.path());
+    QTRY_VERIFY2_WITH_TIMEOUT(next.lines().contains(entryShown), qPrintable(next.errors()), 30000);
+    ProgramRun second(home.path(), {QStringLiteral("ann.zod")});
+    QVERIFY(second.process().waitForFinished(30000));
+    QCOMPARE(second.process().exitCode(), 0);
+    QCOMPARE(second.lines(), QStringList());
+    QTRY_VERIFY2_WITH_TIMEOUT(next.lines().contains("window frmSignDetails"),
+                              qPrintable(next.errors()), 30000);
+}
+
+// The desktop ties a window to its launcher by the desktop entry's id (the Wayland app id) and,
+// on X11, by the window class the entry names in StartupWMClass.
+void StartupTest::windowKnowsItsDesktopEntry() {
+    const QString entry = QStringLiteral(SOLVANE_DESKTOP_ENTRY);
+    QVERIFY(StartApplication());
+    QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+             QFileInfo(entry).fileName());
+    DeleteProgramWindows();
+
+    QFile desktopFile(entry);
+    QVERIFY(desktopFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString startupClass;
+    for (const QByteArray& line : desktopFile.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass="))
+            startupClass = QString::fromUtf8(line.mid(line.indexOf('=') + 1));
+    }
+    QVERIFY(!startupClass.isEmpty());
+
+    // The real program on a virtual X server, its window read back as a window manager reads it.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1024x768x24")});
+    QVERIFY2(server.waitForStarted(), qPrintable(server.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 30000);
+    x11Display = u':' + QString::fromLatin1(server.readLine().trimmed());
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    {
+        ProgramRun run(home.path(), {}, Platform::X11);
+        QTRY_VERIFY2_WITH_TIMEOUT(run.lines().contains(entryShown), qPrintable(run.errors()),
+                                  30000);
+        QProcess tree;
+        tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), x11Display,
+                                                QStringLiteral("-root"), QStringLiteral("-tree")});
+        QVERIFY(tree.waitForFinished());
+        QString window;
+        for (const QString& line : QString::fromUtf8(tree.readAll()).split(u'\n')) {
+            if (line.contains(QStringLiteral("\"Solvane v2.05\"")))
+                window = line.trimmed().section(u' ', 0, 0);
+        }
+        QVERIFY2(!window.isEmpty(), "no window titled Solvane v2.05");
+        QProcess properties;
+        properties.start(QStringLiteral("xprop"),
+                         {QStringLiteral("-display"), x11Display, QStringLiteral("-id"), window,
+                          QStringLiteral("WM_CLASS")});
+        QVERIFY(properties.waitForFinished());
+        // Instance name, then class; desktops match StartupWMClass against the class.
+        QCOMPARE(QString::fromUtf8(properties.readAll()).trimmed(),
+                 QStringLiteral("WM_CLASS(STRING) = \"solvane\", \"%1\"").arg(startupClass));
+    }
+    server.terminate();
+    QVERIFY(server.waitForFinished());
+}
+
 void StartupTest::commandLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Platform>("platform");
     // The first lines the program reports (windows and boxes) or prints.
     QTest::addColumn<QStringList>("output");
+    // Printed somewhere after them, when not empty.
+    QTest::addColumn<QString>("printedToo");
     // stillRunning: the program goes on once it has shown them.
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("errors");
 
+    const QString ann = QStringLiteral("ann.zod");
+    const QString details = QStringLiteral("window frmSignDetails");
+    const QString usage = QStringLiteral("Usage: " SOLVANE_EXECUTABLE " [options] [file...]");
+    const QString description = QStringLiteral("Sun sign readings you can print and save.");
     QTest::newRow("no argument") << QStringList() << Platform::Offscreen << QStringList{entryShown}
-                                 << stillRunning << QString();
-    QTest::newRow("a reading") << QStringList{QStringLiteral("ann.zod")} << Platform::Offscreen
-                               << QStringList{entryShown, QStringLiteral("window frmSignDetails")}
-                               << stillRunning << QString();
+                                 << QString() << stillRunning << QString();
+    QTest::newRow("a reading") << QStringList{ann} << Platform::Offscreen
+                               << QStringList{entryShown, details} << QString() << stillRunning
+                               << QString();
+    // One after the other, each as Open opens it (its entry window's unload shows the support
+    // window for a moment): the second replaces the first on screen.
+    QTest::newRow("two readings") << QStringList{ann, QStringLiteral("bob.zod")}
+                                  << Platform::Offscreen
+                                  << QStringList{entryShown, details,
+                                                 QStringLiteral("window frmNagScreen2"), entryShown,
+                                                 details}
+                                  << QString() << stillRunning << QString();
+    // Qt takes its own options, with their values, before the files are read.
+    QTest::newRow("Qt options and a reading")
+        << QStringList{QStringLiteral("-reverse"), QStringLiteral("-style"),
+                       QStringLiteral("fusion"), ann}
+        << Platform::Offscreen << QStringList{entryShown, details} << QString() << stillRunning
+        << QString();
     // A file that cannot be read is said so, and the entry window stays as it was.
     QTest::newRow("a missing file")
         << QStringList{QStringLiteral("missing.zod")} << Platform::Offscreen
@@ -459,39 +776,57 @@ void StartupTest::commandLine_data() {
                        QStringLiteral("box Critical Solvane: The reading could not be opened from "
                                       "missing.zod."),
                        QString::fromLocal8Bit(std::strerror(ENOENT))}
-        << stillRunning << QString();
+        << QString() << stillRunning << QString();
     // Qt's own options are single-dash words, never bundled letters such as -v for the version.
     QTest::newRow("a single-dash Qt option")
-        << QStringList{QStringLiteral("-reverse"), QStringLiteral("ann.zod")} << Platform::Offscreen
-        << QStringList{entryShown, QStringLiteral("window frmSignDetails")} << stillRunning
-        << QString();
+        << QStringList{QStringLiteral("-reverse"), ann} << Platform::Offscreen
+        << QStringList{entryShown, details} << QString() << stillRunning << QString();
     QTest::newRow("an upper-case extension")
         << QStringList{QStringLiteral("ann.ZOD")} << Platform::Offscreen
         << QStringList{entryShown, QStringLiteral("box Critical Solvane: Please Check The File.")}
-        << stillRunning << QString();
+        << QString() << stillRunning << QString();
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << Platform::None
-                               << QStringList{QStringLiteral("Solvane 2.05")} << 0 << QString();
-    QTest::newRow("--help")
-        << QStringList{QStringLiteral("--help")} << Platform::None
-        << QStringList{QStringLiteral("Usage: " SOLVANE_EXECUTABLE " [options] [file]"),
-                       QStringLiteral("Sun sign readings you can print and save.")}
-        << 0 << QString();
+                               << QStringList{QStringLiteral("Solvane 2.05")} << QString() << 0
+                               << QString();
+    QTest::newRow("Qt options before --version")
+        << QStringList{QStringLiteral("-reverse"), QStringLiteral("-style"),
+                       QStringLiteral("fusion"), QStringLiteral("--version")}
+        << Platform::None << QStringList{QStringLiteral("Solvane 2.05")} << QString() << 0
+        << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << Platform::None
+                            << QStringList{usage, description} << QStringLiteral("--version") << 0
+                            << QString();
+    // Qt's own options too, listed without a display.
+    QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")} << Platform::None
+                                << QStringList{usage, description}
+                                << QStringLiteral("--platform <platformName[:options]>") << 0
+                                << QString();
     QTest::newRow("an unknown option")
-        << QStringList{QStringLiteral("--frobnicate"), QStringLiteral("ann.zod")}
-        << Platform::Offscreen << QStringList() << 1
-        << QStringLiteral("solvane: Unknown option 'frobnicate'.\n");
+        << QStringList{QStringLiteral("--frobnicate"), ann} << Platform::Offscreen << QStringList()
+        << QString() << 1 << QStringLiteral("solvane: Unknown option 'frobnicate'.\n");
+    QTest::newRow("an unknown option without a display")
+        << QStringList{QStringLiteral("--frobnicate"), ann} << Platform::None << QStringList()
+        << QString() << 1 << QStringLiteral("solvane: Unknown option 'frobnicate'.\n");
+    QTest::newRow("a mistyped Qt option without a display")
+        << QStringList{QStringLiteral("-revers")} << Platform::None << QStringList() << QString()
+        << 1 << QStringLiteral("solvane: Unknown option 'revers'.\n");
+    QTest::newRow("a Qt option without its value")
+        << QStringList{QStringLiteral("-style")} << Platform::None << QStringList() << QString()
+        << 1 << QStringLiteral("solvane: Missing value after '-style'.\n");
 }
 
 void StartupTest::commandLine() {
     QFETCH(QStringList, arguments);
     QFETCH(Platform, platform);
     QFETCH(QStringList, output);
+    QFETCH(QString, printedToo);
     QFETCH(int, exitCode);
     QFETCH(QString, errors);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
     WriteAnnsReading(home.filePath(QStringLiteral("ann.ZOD")));
+    WriteBobsReading(home.filePath(QStringLiteral("bob.zod")));
 
     ProgramRun run(home.path(), arguments, platform);
     QVERIFY2(run.process().waitForStarted(), qPrintable(run.process().errorString()));
@@ -504,9 +839,12 @@ void StartupTest::commandLine() {
     QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.errors(), errors);
     QCOMPARE(run.process().exitCode(), exitCode);
-    QCOMPARE(run.lines().mid(0, output.size()), output);
+    const QStringList lines = run.lines();
+    QCOMPARE(lines.mid(0, output.size()), output);
+    if (!printedToo.isEmpty())
+        QVERIFY2(lines.join(u'\n').contains(printedToo), qPrintable(lines.join(u'\n')));
     // Ended at the command line: no window was made.
-    QVERIFY(!run.lines().contains(entryShown));
+    QVERIFY(!lines.contains(entryShown));
 }
 
 QTEST_MAIN(StartupTest)

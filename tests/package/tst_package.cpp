@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,37 @@ QString DesktopEntryValue(const QString& path, const QString& key) {
     return {};
 }
 
+// The lines of a rendered manual page from the heading to the next heading.
+QString ManualSection(const QString& page, const QString& heading) {
+    QStringList lines;
+    bool inside = false;
+    for (const QString& line : page.split(u'\n')) {
+        const bool isHeading = !line.isEmpty() && line.at(0).isUpper();
+        if (isHeading)
+            inside = line == heading;
+        else if (inside)
+            lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+// Every "-x" and "--word" that begins a line of text, sorted.
+QStringList OptionsListed(const QString& text) {
+    static const QRegularExpression option(QStringLiteral("^\\s+(-\\w)?(?:, )?(--[\\w-]+)?"),
+                                           QRegularExpression::MultilineOption);
+    QStringList found;
+    for (auto match = option.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        for (int group : {1, 2}) {
+            if (!next.captured(group).isEmpty())
+                found << next.captured(group);
+        }
+    }
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 // The Debian package as a user gets it: unpacked into a scratch folder, its program run, and its
@@ -56,6 +88,9 @@ private slots:
     void installedFilesValidate_data();
     void installedFilesValidate();
     void readingFilesOpenWithSolvane();
+    void debianCheckerFindsNoFault();
+    void programCarriesNoLibrarySearchPath();
+    void manualPageListsTheProgramsOptions();
 
 private:
     QString m_package;
@@ -134,7 +169,11 @@ void PackageTest::readingFilesOpenWithSolvane() {
         types.mimeTypeForFile(QStringLiteral("ann.zod"), QMimeDatabase::MatchExtension);
     QCOMPARE(reading.name(), QStringLiteral("application/x-solvane-reading"));
     QCOMPARE(reading.comment(), QStringLiteral("Solvane reading"));
-    QCOMPARE(reading.iconName(), QStringLiteral("solvane"));
+    // A document icon of its own, in the icon theme.
+    QCOMPARE(reading.iconName(), QStringLiteral("application-x-solvane-reading"));
+    QVERIFY(QFile::exists(
+        m_root.filePath(QStringLiteral("usr/share/icons/hicolor/scalable/mimetypes/%1.svg")
+                            .arg(reading.iconName()))));
     // Solvane refuses an upper-case ".ZOD", so such a file is not offered to it.
     QVERIFY(types.mimeTypeForFile(QStringLiteral("ANN.ZOD"), QMimeDatabase::MatchExtension) !=
             reading);
@@ -142,6 +181,54 @@ void PackageTest::readingFilesOpenWithSolvane() {
     const QString entry = m_root.filePath(desktopEntry);
     QCOMPARE(DesktopEntryValue(entry, QStringLiteral("MimeType")), reading.name() + u';');
     QCOMPARE(DesktopEntryValue(entry, QStringLiteral("Exec")), QStringLiteral("solvane %f"));
+}
+
+// Debian's own checker, at its strictest: no error and no warning. What it leaves at "info" or
+// below is printed with the result.
+void PackageTest::debianCheckerFindsNoFault() {
+    const ToolRun run =
+        RunTool(m_root.path(), QStringLiteral("lintian"),
+                {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
+                 QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package});
+    qInfo().noquote() << run.output;
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    static const QRegularExpression fault(QStringLiteral("^[EW]: "),
+                                          QRegularExpression::MultilineOption);
+    QVERIFY2(!run.output.contains(fault), qPrintable(run.output));
+}
+
+// Qt is found where the system keeps it, never through a path built into the program.
+void PackageTest::programCarriesNoLibrarySearchPath() {
+    const ToolRun run = RunTool(m_root.path(), QStringLiteral("readelf"),
+                                {QStringLiteral("--dynamic"), QStringLiteral("usr/bin/solvane")});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(run.output.contains(QStringLiteral("(NEEDED)")), qPrintable(run.output));
+    QVERIFY2(!run.output.contains(QStringLiteral("(RUNPATH)")) &&
+                 !run.output.contains(QStringLiteral("(RPATH)")),
+             qPrintable(run.output));
+}
+
+// The options the installed manual page describes are exactly those the program's help lists.
+void PackageTest::manualPageListsTheProgramsOptions() {
+    const ToolRun page =
+        RunTool(m_root.path(), QStringLiteral("man"),
+                {QStringLiteral("--local-file"), QStringLiteral("--warnings"), QStringLiteral("-E"),
+                 QStringLiteral("UTF-8"), QStringLiteral("-P"), QStringLiteral("cat"),
+                 m_root.filePath(QStringLiteral("usr/share/man/man1/solvane.1.gz"))});
+    QVERIFY2(page.exitCode == 0, qPrintable(page.output));
+    const ToolRun help = RunTool(m_root.path(), m_root.filePath(QStringLiteral("usr/bin/solvane")),
+                                 {QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+
+    const QStringList helpOptions = OptionsListed(help.output);
+    QCOMPARE(helpOptions, (QStringList{"--help", "--help-all", "--version", "-h", "-v"}));
+    QCOMPARE(OptionsListed(ManualSection(page.output, QStringLiteral("OPTIONS"))), helpOptions);
+
+    // And what the help cannot say.
+    for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "READING FILES", "FILES"})
+        QVERIFY2(page.output.contains(u'\n' + QLatin1String(heading) + u'\n'), heading);
+    QVERIFY(page.output.contains(QStringLiteral("solvane [options] [file...]")));
+    QVERIFY(page.output.contains(QStringLiteral("solvane.conf")));
 }
 
 QTEST_GUILESS_MAIN(PackageTest)

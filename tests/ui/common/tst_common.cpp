@@ -15,7 +15,7 @@ class CommonTest : public QObject {
 private slots:
     void fontsKeepSizeAndStyle_data();
     void fontsKeepSizeAndStyle();
-    void missingFacesBecomeTheDefaultFace();
+    void missingFacesBecomeTheStandIn();
     void handIsDrawnOnceAndShownOverLinks();
     void windowsShareOneIcon();
 };
@@ -37,17 +37,16 @@ void CommonTest::fontsKeepSizeAndStyle_data() {
         << true;
 }
 
-// The designed face where the machine has it, otherwise the desktop's default face; the
-// designed size and style either way, and a face that needs no stand-in.
+// The designed face where the machine has it, otherwise DejaVu Sans; the designed size and style
+// either way, and a face that needs no stand-in.
 void CommonTest::fontsKeepSizeAndStyle() {
     QFETCH(QFont, font);
     QFETCH(QString, designedFamily);
     QFETCH(qreal, pointSize);
     QFETCH(bool, bold);
     QFETCH(bool, underlined);
-    const QString expectedFamily = QFontDatabase::hasFamily(designedFamily)
-                                       ? designedFamily
-                                       : QFontInfo(QGuiApplication::font()).family();
+    const QString expectedFamily =
+        QFontDatabase::hasFamily(designedFamily) ? designedFamily : QStringLiteral("DejaVu Sans");
     QCOMPARE(font.family(), expectedFamily);
     QCOMPARE(QFontInfo(font).family(), expectedFamily);
     QCOMPARE(font.pointSizeF(), pointSize);
@@ -55,10 +54,16 @@ void CommonTest::fontsKeepSizeAndStyle() {
     QCOMPARE(font.underline(), underlined);
 }
 
-void CommonTest::missingFacesBecomeTheDefaultFace() {
+// Never the desktop's default face, which may be far wider than the designed one.
+void CommonTest::missingFacesBecomeTheStandIn() {
     const QString missing = QStringLiteral("Solvane Missing Face");
     QVERIFY(!QFontDatabase::hasFamily(missing));
-    QCOMPARE(MakeFont(missing, 8.25).family(), QFontInfo(QGuiApplication::font()).family());
+    const QFont desktopFont = QGuiApplication::font();
+    QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 12));
+    const QFont font = MakeFont(missing, 8.25);
+    QGuiApplication::setFont(desktopFont);
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
 }
 
 void CommonTest::handIsDrawnOnceAndShownOverLinks() {
