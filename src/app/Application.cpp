@@ -5,6 +5,7 @@
 #include "app/UpdateReminder.h"
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
+#include "ui/common/GroupBoxFrame.h"
 #include "ui/common/MessageBoxes.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ bool StartApplication(const QString& readingFile) {
     // only through EndApplication.
     QApplication::setQuitOnLastWindowClosed(false);
     UpdateReminder();
+    ReadGroupBoxFrameOnce();
     auto* flow = new WindowFlow(TheReading(), qApp);
     flow->ShowEntryWindow(readingFile);
     return true;
