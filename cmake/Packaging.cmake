@@ -1,5 +1,6 @@
 # "make package": a Debian package of what "cmake --install" puts in place. dpkg-shlibdeps works
-# out the libraries the program needs, Qt's included, so none are listed here.
+# out the libraries the program links, Qt's included. Qt's SVG icon plug-in draws the pictures
+# but is loaded at run time, so its package is named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME solvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -14,4 +15,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SOLVANE_VENDOR_SITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 include(CPack)

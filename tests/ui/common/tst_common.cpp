@@ -9,7 +9,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QWidget>
 
@@ -73,6 +75,14 @@ void CommonTest::handIsDrawnOnceAndShownOverLinks() {
     QCOMPARE(HandCursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
     QCOMPARE(HandCursor().pixmap().size(), QSize(32, 32));
     QCOMPARE(HandCursor().hotSpot(), QPoint(11, 1));
+    // Pixel for pixel as the SVG renderer draws it onto a clear picture.
+    QImage drawn(32, 32, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    QSvgRenderer(QStringLiteral(":/cursors/hand.svg")).render(&painter);
+    painter.end();
+    QCOMPARE(HandCursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn);
 
     QWidget window;
     window.resize(200, 100);
