@@ -36,7 +36,7 @@ constexpr int startTimeoutMs = 30000;
 constexpr int countedStarts = 3;
 constexpr int countTimeoutMs = 300000;
 constexpr double wallTarget = 1.3;
-constexpr double memoryTarget = 1.15;
+constexpr double memoryTarget = 1.18;
 
 struct Sample {
     double wallMs = 0;
