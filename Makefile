@@ -4,7 +4,8 @@
 # make screenshots  renders every window to docs/screenshots/ (and dark/) without a screen
 # make fuzz       builds the fuzz targets with clang and runs each for FUZZ_RUNS inputs
 # make package    builds a Debian package of Solvane in build/
-# make bench      start-up against a one-label Qt window, then the other benchmarks (Release build)
+# make bench      start-up against a one-label Qt window (offscreen and on an Xvfb display),
+#                 then the other benchmarks (Release build)
 
 JOBS ?= $(shell nproc)
 FUZZ_RUNS ?= 500000
@@ -55,10 +56,12 @@ screenshots: deps
 package: build
 	cmake --build build --target package
 
+# xvfb-run picks a free display number for the start-up benchmark and stops its server after.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS) --target bench_startup bench_core bench_windows bench_report
-	./build-bench/bench/startup/bench_startup
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+		./build-bench/bench/startup/bench_startup
 	./build-bench/bench/bench_core
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_windows
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_report

@@ -1,5 +1,7 @@
 # "make package": a Debian package of what "cmake --install" puts in place. dpkg-shlibdeps works
-# out the libraries the program needs, Qt's included, so only the fonts are listed here.
+# out the libraries the program links, Qt's included. Qt's SVG icon plug-in draws the pictures
+# but is loaded at run time, so its package is named here, beside the stand-in for designed
+# faces the machine lacks.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME solvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -15,6 +17,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SOLVANE_VENDOR_SITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The stand-in for designed faces the machine lacks.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6svg6")
 include(CPack)

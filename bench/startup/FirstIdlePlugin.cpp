@@ -2,7 +2,8 @@
 // program itself needs no measuring code. Once the first window has been exposed (and painted)
 // and the event loop has had a turn with nothing left to do, it writes
 // "idle <CPU microseconds> <peak resident KiB>" to standard output and leaves the event loop,
-// without closing any window, so that the program ends as soon as it can.
+// without closing any window, so that the program ends as soon as it can. Under callgrind it
+// also stops the count there, so that the instructions counted are those to the first idle.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -13,6 +14,12 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 namespace {
 
 void ReportUsage() {
@@ -22,6 +29,7 @@ void ReportUsage() {
                                       usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     std::printf("idle %lld %ld\n", cpuMicroseconds, usage.ru_maxrss);
     std::fflush(stdout);
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 
 class FirstIdleProbe : public QObject {

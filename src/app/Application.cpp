@@ -6,6 +6,7 @@
 #include "app/UpdateReminder.h"
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
+#include "ui/common/GroupBoxFrame.h"
 #include "ui/common/MessageBoxes.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ bool StartApplication(const QStringList& readingFiles) {
                      &WindowFlow::OpenHandedReading);
     handOver->listen();
     UpdateReminder();
+    ReadGroupBoxFrameOnce();
     flow->ShowEntryWindow(readingFiles.value(0));
     handOver->enqueue(readingFiles.mid(1));
     return true;

@@ -1,9 +1,8 @@
 #include "ui/common/HandCursor.h"
 
-#include <QPainter>
+#include <QIcon>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 namespace {
 constexpr int cursorSize = 32;
@@ -17,12 +16,9 @@ QCursor HandCursor() {
     const QString cacheKey = QStringLiteral("solvane-hand-cursor");
     QPixmap picture;
     if (!QPixmapCache::find(cacheKey, &picture)) {
-        picture = QPixmap(cursorSize, cursorSize);
-        picture.fill(Qt::transparent);
-        QSvgRenderer renderer(QStringLiteral(":/cursors/hand.svg"));
-        QPainter painter(&picture);
-        renderer.render(&painter);
-        painter.end();
+        // Drawn by Qt's SVG icon plug-in, so that the program itself links no SVG code.
+        picture =
+            QIcon(QStringLiteral(":/cursors/hand.svg")).pixmap(QSize(cursorSize, cursorSize), 1.0);
         QPixmapCache::insert(cacheKey, picture);
     }
     return QCursor(picture, hotSpotX, hotSpotY);

@@ -1,5 +1,6 @@
 #include "ui/common/ProgramWindow.h"
 
+#include "ui/common/ProgramIconEngine.h"
 #include "ui/common/Twips.h"
 
 #include <QGuiApplication>
@@ -11,9 +12,9 @@ QString ProgramCaption() {
 }
 
 QIcon ProgramIcon() {
-    // One icon shared by every window, so that each size of it is drawn once. Never deleted: it
-    // must outlive every window, and its engine comes from a plugin.
-    static const auto* const icon = new QIcon(QStringLiteral(":/icons/solvane.svg"));
+    // One icon shared by every window, so that each size of it is made once. Never deleted: it
+    // must outlive every window.
+    static const auto* const icon = new QIcon(new ProgramIconEngine);
     return *icon;
 }
 

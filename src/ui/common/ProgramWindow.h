@@ -8,7 +8,7 @@ class QWidget;
 // "Solvane v" followed by the program's version: the caption of every window.
 QString ProgramCaption();
 
-// The program icon, drawn from its vector source at any size asked for.
+// The program icon, at any size asked for, as its vector source draws it.
 QIcon ProgramIcon();
 
 // What every window shares: object name, caption, icon, a fixed client area given in twips,

@@ -1,8 +1,7 @@
 #include "ui/details/SignPicture.h"
 
-#include <QPainter>
+#include <QIcon>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 #include <array>
 
@@ -22,16 +21,12 @@ QPixmap SignPicture(int number, qreal devicePixelRatio) {
     QPixmap picture;
     if (QPixmapCache::find(cacheKey, &picture))
         return picture;
-    QSvgRenderer renderer(
-        QStringLiteral(":/signs/%1.svg").arg(QLatin1String(pictureKeys[number - 1])));
-    if (!renderer.isValid())
+    // Drawn by Qt's SVG icon plug-in, so that the program itself links no SVG code and loads it
+    // only when a picture is first shown.
+    picture = QIcon(QStringLiteral(":/signs/%1.svg").arg(QLatin1String(pictureKeys[number - 1])))
+                  .pixmap(QSize(side, side), 1.0);
+    if (picture.isNull())
         return {};
-    picture = QPixmap(side, side);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
     picture.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(cacheKey, picture);
     return picture;

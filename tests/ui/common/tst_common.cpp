@@ -1,11 +1,17 @@
 #include "ui/common/Fonts.h"
+#include "ui/common/GroupBoxFrame.h"
 #include "ui/common/HandCursor.h"
 #include "ui/common/LinkLabel.h"
+#include "ui/common/ProgramIconEngine.h"
 #include "ui/common/ProgramWindow.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QWidget>
 
@@ -18,6 +24,10 @@ private slots:
     void missingFacesBecomeTheStandIn();
     void handIsDrawnOnceAndShownOverLinks();
     void windowsShareOneIcon();
+    void iconLooksAsItsVectorSourceDrawsIt_data();
+    void iconLooksAsItsVectorSourceDrawsIt();
+    void groupBoxFrameIsReadOnceAsQtReadsIt();
+    void groupBoxFrameUnderAnotherKeyLeavesQtToReadIt();
 };
 
 void CommonTest::fontsKeepSizeAndStyle_data() {
@@ -70,6 +80,14 @@ void CommonTest::handIsDrawnOnceAndShownOverLinks() {
     QCOMPARE(HandCursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
     QCOMPARE(HandCursor().pixmap().size(), QSize(32, 32));
     QCOMPARE(HandCursor().hotSpot(), QPoint(11, 1));
+    // Pixel for pixel as the SVG renderer draws it onto a clear picture.
+    QImage drawn(32, 32, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    QSvgRenderer(QStringLiteral(":/cursors/hand.svg")).render(&painter);
+    painter.end();
+    QCOMPARE(HandCursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn);
 
     QWidget window;
     window.resize(200, 100);
@@ -93,6 +111,68 @@ void CommonTest::windowsShareOneIcon() {
     QVERIFY(!first.windowIcon().isNull());
     QCOMPARE(first.windowIcon().cacheKey(), second.windowIcon().cacheKey());
     QCOMPARE(first.windowIcon().pixmap(32).cacheKey(), second.windowIcon().pixmap(32).cacheKey());
+}
+
+void CommonTest::iconLooksAsItsVectorSourceDrawsIt_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("preDrawn");
+    // The sizes X11 asks of a window icon come pre-drawn; others are drawn when asked for.
+    QTest::newRow("16") << 16 << true;
+    QTest::newRow("32") << 32 << true;
+    QTest::newRow("64") << 64 << true;
+    QTest::newRow("128") << 128 << true;
+    QTest::newRow("24") << 24 << false;
+    QTest::newRow("48") << 48 << false;
+}
+
+void CommonTest::iconLooksAsItsVectorSourceDrawsIt() {
+    QFETCH(int, side);
+    QFETCH(bool, preDrawn);
+    const QSize size(side, side);
+    const QIcon vector(QStringLiteral(":/icons/solvane.svg"));
+    const QImage drawn =
+        vector.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), size);
+
+    const QString picture = ProgramIconEngine::PreDrawnPicture(side);
+    QCOMPARE(!picture.isEmpty(), preDrawn);
+    if (preDrawn) {
+        const QImage stored(picture);
+        QCOMPARE(stored.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+    }
+    const QImage shown = ProgramIcon().pixmap(size, 1.0).toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown, drawn);
+}
+
+void CommonTest::groupBoxFrameIsReadOnceAsQtReadsIt() {
+    const QString frame = FusionGroupBoxFrame();
+    QVERIFY2(QFileInfo::exists(frame), "Fusion no longer draws group boxes from this picture");
+    QPixmapCache::clear();
+    const QImage asQtReadsIt = QPixmap(frame).toImage();
+    QVERIFY(!asQtReadsIt.isNull());
+
+    QPixmapCache::clear();
+    // If this fails, the Qt in use no longer finds the frame where it is left: start-up reads it
+    // as before (nothing breaks), but the saving is gone.
+    QVERIFY2(ReadGroupBoxFrameOnce(), "Qt no longer finds the frame read ahead of it");
+    QPixmap cached;
+    QVERIFY(QPixmapCache::find(PixmapFileCacheKey(frame), &cached));
+    QCOMPARE(QPixmap(frame).cacheKey(), cached.cacheKey());
+    QCOMPARE(QPixmap(frame).toImage(), asQtReadsIt);
+}
+
+void CommonTest::groupBoxFrameUnderAnotherKeyLeavesQtToReadIt() {
+    const QString frame = FusionGroupBoxFrame();
+    const QString otherKey = PixmapFileCacheKey(frame) + QStringLiteral("0");
+    QPixmapCache::clear();
+    const QImage asQtReadsIt = QPixmap(frame).toImage();
+
+    QPixmapCache::clear();
+    QVERIFY(!PlaceInPixmapCache(frame, otherKey));
+    QPixmap leftBehind;
+    QVERIFY(!QPixmapCache::find(otherKey, &leftBehind));
+    QCOMPARE(QPixmap(frame).toImage(), asQtReadsIt);
 }
 
 QTEST_MAIN(CommonTest)
