@@ -3,12 +3,14 @@
 #include "ui/common/ProgramIconEngine.h"
 #include "ui/common/Twips.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 QString ProgramCaption() {
-    return QStringLiteral("Solvane v" SOLVANE_VERSION);
+    return QCoreApplication::translate("ProgramWindow", "Solvane v%1")
+        .arg(QStringLiteral(SOLVANE_VERSION));
 }
 
 QIcon ProgramIcon() {
