@@ -1287,7 +1287,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+15"/>
         <source>Download Our Other Programs</source>
-        <translation>Descarga nuestros otros programas</translation>
+        <translation>Descarga más programas</translation>
     </message>
     <message>
         <location line="+9"/>

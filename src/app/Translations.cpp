@@ -1,5 +1,7 @@
 #include "app/Translations.h"
 
+#include "ui/common/TextRoom.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -50,6 +52,7 @@ QString InstallTranslations(const QStringList& uiLanguages) {
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         // Installed last, so it is asked first.
         Install(ProgramTranslation(language));
+        SetRoomForTranslatedTexts(true);
         return language;
     }
     return {};
@@ -68,4 +71,5 @@ void RemoveTranslations() {
     for (const auto& translator : Installed())
         QCoreApplication::removeTranslator(translator.get());
     Installed().clear();
+    SetRoomForTranslatedTexts(false);
 }

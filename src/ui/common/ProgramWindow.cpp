@@ -1,6 +1,7 @@
 #include "ui/common/ProgramWindow.h"
 
 #include "ui/common/ProgramIconEngine.h"
+#include "ui/common/TextRoom.h"
 #include "ui/common/Twips.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ void SetUpProgramWindow(QWidget* window, const QString& objectName, int clientWi
     window->setWindowIcon(ProgramIcon());
     window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
     CentreOnScreen(window);
+    MakeRoomForTextsWhenShown(window);
 }
 
 void CentreOnScreen(QWidget* window) {
