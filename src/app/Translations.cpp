@@ -6,17 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
 const QString translationFolder = QStringLiteral(":/i18n");
 
-std::vector<std::unique_ptr<QTranslator>>& Installed() {
-    static std::vector<std::unique_ptr<QTranslator>> translators;
+// Owned by the application object, so that none outlives it.
+QList<QPointer<QTranslator>>& Installed() {
+    static QList<QPointer<QTranslator>> translators;
     return translators;
 }
 
@@ -30,11 +29,13 @@ QString LanguageCode(const QString& uiLanguage) {
 }
 
 void Install(const QString& file, const QString& folder = {}) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file, folder))
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(file, folder)) {
+        delete translator;
         return;
-    QCoreApplication::installTranslator(translator.get());
-    Installed().push_back(std::move(translator));
+    }
+    QCoreApplication::installTranslator(translator);
+    Installed() << translator;
 }
 
 } // namespace
@@ -68,8 +69,10 @@ QStringList TranslatedLanguages() {
 }
 
 void RemoveTranslations() {
-    for (const auto& translator : Installed())
-        QCoreApplication::removeTranslator(translator.get());
+    for (const QPointer<QTranslator>& translator : Installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
     Installed().clear();
     SetRoomForTranslatedTexts(false);
 }
