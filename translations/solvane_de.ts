@@ -205,7 +205,7 @@
 <context>
     <name>ProgramWindow</name>
     <message>
-        <location filename="../src/ui/common/ProgramWindow.cpp" line="+12"/>
+        <location filename="../src/ui/common/ProgramWindow.cpp" line="+13"/>
         <source>Solvane v%1</source>
         <translation>Solvane v%1</translation>
     </message>

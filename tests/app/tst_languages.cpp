@@ -97,6 +97,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void everyLanguageShipped();
+    void qtSpeaksItToo_data();
+    void qtSpeaksItToo();
     void layoutHolds_data();
     void layoutHolds();
     void readingFileSpeaksNoLanguage_data();
@@ -122,6 +124,29 @@ void LanguagesTest::everyLanguageShipped() {
     QCOMPARE(InstallTranslations({QStringLiteral("en-GB"), QStringLiteral("de")}), QString());
     QCOMPARE(InstallTranslations({QStringLiteral("fr-FR"), QStringLiteral("it")}), QString());
     QCOMPARE(InstallTranslations({QStringLiteral("C")}), QString());
+}
+
+void LanguagesTest::qtSpeaksItToo_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("proceed");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("&Yes")
+                             << QStringLiteral("&Proceed");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("&Ja")
+                            << QStringLiteral("&Weiter");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("&S\u00ed")
+                             << QStringLiteral("&Continuar");
+}
+
+// Qt's own buttons (message boxes, file dialogs) speak the program's language, so that a box
+// never mixes two.
+void LanguagesTest::qtSpeaksItToo() {
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, proceed);
+    Speak(language);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    QCOMPARE(QCoreApplication::translate("EntryWindow", "&Proceed"), proceed);
 }
 
 void LanguagesTest::layoutHolds_data() {
