@@ -3,6 +3,7 @@
 #include "app/EndApplication.h"
 #include "app/ReadingHandOver.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
 #include "app/UpdateReminder.h"
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 
 bool StartApplication(const QStringList& readingFiles) {
+    InstallTranslations();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopEntryId));
     // Held until the process ends.
     static SingleInstanceLock lock;
@@ -19,7 +21,8 @@ bool StartApplication(const QStringList& readingFiles) {
         // The running copy opens the files; a copy that cannot be reached is only named.
         if (!readingFiles.isEmpty() && ReadingHandOver::SendReadings(readingFiles))
             return false;
-        ShowInformation(nullptr, QStringLiteral("Application is already running"));
+        ShowInformation(
+            nullptr, QCoreApplication::translate("Application", "Application is already running"));
         EndApplication();
         return false;
     }

@@ -41,9 +41,10 @@ void UpdateReminder(QDate today) {
     if (days >= -QuietDays && days <= QuietDays)
         return;
     // QMessageBox breaks the line at a lone carriage return as it does at a line feed.
-    const bool check = AskYesNo(nullptr, QStringLiteral("There maybe an update to this software "
-                                                        "available\rDo you want to check for an "
-                                                        "update?"));
+    const bool check =
+        AskYesNo(nullptr, QCoreApplication::translate(
+                              "UpdateReminder", "There maybe an update to this software "
+                                                "available\rDo you want to check for an update?"));
     if (SettingsLockFree(store.fileName()))
         store.setValue(key, EncodeText(DayText(today)));
     if (check)

@@ -2,6 +2,8 @@
 
 #include "core/Reading.h"
 
+#include <QCoreApplication>
+
 void StarSignDescription(Reading& reading, const QString& starSign) {
     for (const SignEntry& entry : SignCatalogue()) {
         if (entry.Name != starSign)
@@ -20,4 +22,8 @@ void StarSignDescription(Reading& reading, const QString& starSign) {
         reading.Quality = profile.Quality;
         return;
     }
+}
+
+QString ShownSignText(const QString& catalogueText) {
+    return QCoreApplication::translate("SignCatalogue", catalogueText.toUtf8().constData());
 }

@@ -15,12 +15,11 @@
 
 namespace {
 
-// The save dialog's filter reads "Rich Text Format | *.zod" on Windows, where the bar separates
-// the description from the pattern. Qt would take every word of that as a pattern, so the same
-// description and pattern are written the Qt way. Windows' filter index 2 (beyond the one entry)
-// has no counterpart: the only filter is selected.
-const QString saveFilter = QStringLiteral("Rich Text Format (*.zod)");
-const QString openFilter = QStringLiteral("Solvane (*.zod)");
+// The texts of this file's boxes and dialogs, translated as they are shown.
+QString Text(const char* english) {
+    return QCoreApplication::translate("ReadingFile", english);
+}
+
 const QString suffix = QStringLiteral("zod");
 const QString dotSuffix = QStringLiteral(".zod");
 
@@ -67,15 +66,15 @@ private:
 QString FieldWord(SavedField field) {
     switch (field) {
     case SavedField::Name:
-        return QStringLiteral("name");
+        return Text(QT_TRANSLATE_NOOP("ReadingFile", "name"));
     case SavedField::Sex:
-        return QStringLiteral("sex");
+        return Text(QT_TRANSLATE_NOOP("ReadingFile", "sex"));
     case SavedField::Month:
-        return QStringLiteral("month");
+        return Text(QT_TRANSLATE_NOOP("ReadingFile", "month"));
     case SavedField::Day:
-        return QStringLiteral("day");
+        return Text(QT_TRANSLATE_NOOP("ReadingFile", "day"));
     case SavedField::Year:
-        return QStringLiteral("year");
+        return Text(QT_TRANSLATE_NOOP("ReadingFile", "year"));
     }
     return {};
 }
@@ -99,13 +98,15 @@ QString AskForFile(QWidget* parent, const QString& title, QFileDialog::AcceptMod
 }
 
 void ShowOpenFailure(QWidget* parent, const QString& path, const QString& reason) {
-    ShowError(parent, QStringLiteral("The reading could not be opened from %1.\n\n%2")
+    ShowError(parent, Text(QT_TRANSLATE_NOOP("ReadingFile",
+                                             "The reading could not be opened from %1.\n\n%2"))
                           .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void ShowSaveFailure(QWidget* parent, const QString& path, const QString& reason) {
-    ShowError(parent, QStringLiteral("The reading could not be saved to %1.\n\n%2")
-                          .arg(QDir::toNativeSeparators(path), reason));
+    ShowError(parent,
+              Text(QT_TRANSLATE_NOOP("ReadingFile", "The reading could not be saved to %1.\n\n%2"))
+                  .arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace
@@ -114,14 +115,21 @@ void SaveReading(QWidget* parent, const Reading& reading) {
     const SavedReading saved{reading.Name, reading.Sex, reading.Month, reading.Day, reading.Year};
     // Refused before asking for a place: the file could only hold question marks or broken lines.
     if (const std::optional<SavedField> field = FirstUnsaveableField(saved)) {
-        ShowError(parent, QStringLiteral("The reading cannot be saved: its %1 holds characters "
-                                         "that a reading file cannot store.")
+        ShowError(parent, Text(QT_TRANSLATE_NOOP("ReadingFile",
+                                                 "The reading cannot be saved: its %1 holds "
+                                                 "characters that a reading file cannot store."))
                               .arg(FieldWord(*field)));
         return;
     }
 
-    const QString path = AskForFile(parent, QStringLiteral("Save Your Zodiac Signs Result ...."),
-                                    QFileDialog::AcceptSave, QFileDialog::AnyFile, saveFilter);
+    // The save dialog's filter reads "Rich Text Format | *.zod" on Windows, where the bar
+    // separates the description from the pattern. Qt would take every word of that as a pattern,
+    // so the same description and pattern are written the Qt way. Windows' filter index 2 (beyond
+    // the one entry) has no counterpart: the only filter is selected.
+    const QString path = AskForFile(
+        parent, Text(QT_TRANSLATE_NOOP("ReadingFile", "Save Your Zodiac Signs Result ....")),
+        QFileDialog::AcceptSave, QFileDialog::AnyFile,
+        Text(QT_TRANSLATE_NOOP("ReadingFile", "Rich Text Format (*.zod)")));
     if (path.isEmpty())
         return;
 
@@ -145,14 +153,15 @@ void SaveReading(QWidget* parent, const Reading& reading) {
 }
 
 QString AskForReadingFile(QWidget* parent) {
-    return AskForFile(parent, QStringLiteral("Select the source file"), QFileDialog::AcceptOpen,
-                      QFileDialog::ExistingFile, openFilter);
+    return AskForFile(parent, Text(QT_TRANSLATE_NOOP("ReadingFile", "Select the source file")),
+                      QFileDialog::AcceptOpen, QFileDialog::ExistingFile,
+                      Text(QT_TRANSLATE_NOOP("ReadingFile", "Solvane (*.zod)")));
 }
 
 std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
                                         qsizetype longestName) {
     const auto refuse = [parent] {
-        ShowError(parent, QStringLiteral("Please Check The File."));
+        ShowError(parent, Text(QT_TRANSLATE_NOOP("ReadingFile", "Please Check The File.")));
         return std::nullopt;
     };
     // Only the last three characters count, case and all: "reading.xzod" passes, "READING.ZOD"
@@ -164,11 +173,13 @@ std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
     // cannot be read changes nothing.
     const QFileInfo info(path);
     if (info.isDir()) {
-        ShowOpenFailure(parent, path, QStringLiteral("It is a folder, not a file."));
+        ShowOpenFailure(parent, path,
+                        Text(QT_TRANSLATE_NOOP("ReadingFile", "It is a folder, not a file.")));
         return std::nullopt;
     }
     if (info.exists() && !info.isFile()) {
-        ShowOpenFailure(parent, path, QStringLiteral("It is not a regular file."));
+        ShowOpenFailure(parent, path,
+                        Text(QT_TRANSLATE_NOOP("ReadingFile", "It is not a regular file.")));
         return std::nullopt;
     }
     QFile file(path);

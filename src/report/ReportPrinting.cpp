@@ -3,6 +3,7 @@
 #include "ui/colors/DesignedColors.h"
 #include "ui/colors/DocumentColors.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,7 +15,7 @@ void PrintReport(QTextEdit& box, QPrinter* printer) {
     box.setTextCursor(cursor);
     if (!printer)
         return;
-    printer->setDocName(QStringLiteral("Solvane reading"));
+    printer->setDocName(QCoreApplication::translate("ReportPrinting", "Solvane reading"));
     PrintableCopy(*box.document())->print(printer);
 }
 

@@ -1,5 +1,6 @@
 #include "web/VendorSite.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 QString VendorSite() {
@@ -17,7 +18,7 @@ QString VendorSiteWithoutScheme() {
 }
 
 QString VendorTagline() {
-    return QStringLiteral("The Web's Most Popular Discussion Forum");
+    return QCoreApplication::translate("VendorSite", "The Web's Most Popular Discussion Forum");
 }
 
 QString VendorPageAddress(const QString& pageKey) {

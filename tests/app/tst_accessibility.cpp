@@ -1,3 +1,4 @@
+#include "app/Translations.h"
 #include "core/Reading.h"
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
@@ -303,6 +305,7 @@ void AccessibilityTest::everyTextReadable_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QPalette>("openedUnder");
     QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QString>("language");
 
     const std::pair<const char*, QPalette> palettes[] = {{"light", LightPalette()},
                                                          {"dark", DarkPalette()},
@@ -311,10 +314,15 @@ void AccessibilityTest::everyTextReadable_data() {
         const bool light = palette == LightPalette();
         const QPalette other = light ? DarkPalette() : LightPalette();
         for (const QString& window : Windows()) {
-            QTest::addRow("%s, %s", name, qPrintable(window)) << window << palette << palette;
+            QTest::addRow("%s, %s", name, qPrintable(window))
+                << window << palette << palette << QStringLiteral("en");
             QTest::addRow("%s, %s, switched from %s", name, qPrintable(window),
                           light ? "dark" : "light")
-                << window << other << palette;
+                << window << other << palette << QStringLiteral("en");
+            // Translated texts take other room, and the colours under them must still read.
+            for (const QString& language : TranslatedLanguages())
+                QTest::addRow("%s, %s, in %s", name, qPrintable(window), qPrintable(language))
+                    << window << palette << palette << language;
         }
     }
 }
@@ -323,7 +331,10 @@ void AccessibilityTest::everyTextReadable() {
     QFETCH(QString, window);
     QFETCH(QPalette, openedUnder);
     QFETCH(QPalette, palette);
+    QFETCH(QString, language);
 
+    InstallTranslations({language});
+    const auto english = qScopeGuard([] { RemoveTranslations(); });
     SwitchPalette(openedUnder);
     WithWindow(window, [&palette](QWidget* shown) {
         SwitchPalette(palette);

@@ -120,6 +120,9 @@ void PackageTest::packageCarriesTheVersionAndComputedDependencies() {
     // Worked out by dpkg-shlibdeps from the program itself.
     QVERIFY2(lines.value(2).contains(QStringLiteral("libqt6widgets6 (>=")),
              qPrintable(lines.value(2)));
+    // Qt's own translations, so that its boxes and file dialogs speak the program's language.
+    QVERIFY2(lines.value(2).contains(QStringLiteral("qt6-translations-l10n")),
+             qPrintable(lines.value(2)));
 
     QFile metainfo(
         m_root.filePath(QStringLiteral("usr/share/metainfo/example.solvane.Solvane.metainfo.xml")));

@@ -1,8 +1,10 @@
 // Renders every window of Solvane, filled with the sample reading, to PNG files without a
-// screen: solvane_screenshots <folder> writes them in the desktop's palette to <folder> and in a
-// dark desktop palette to <folder>/dark. Runs under the offscreen platform unless another one is
-// asked for through QT_QPA_PLATFORM.
+// screen: solvane_screenshots <folder> writes them in the desktop's palette to <folder>, in a
+// dark desktop palette to <folder>/dark, and in each translation the program ships to
+// <folder>/<language> (de, es). Runs under the offscreen platform unless another one is asked for
+// through QT_QPA_PLATFORM.
 
+#include "app/Translations.h"
 #include "core/Reading.h"
 #include "support/DesktopPalettes.h"
 #include "support/EveryWindow.h"
@@ -48,7 +50,10 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(arguments.at(1));
     const QDir darkFolder(folder.filePath(QStringLiteral("dark")));
-    for (const QDir& each : {folder, darkFolder}) {
+    std::vector<QDir> folders{folder, darkFolder};
+    for (const QString& language : TranslatedLanguages())
+        folders.emplace_back(folder.filePath(language));
+    for (const QDir& each : folders) {
         if (!each.mkpath(QStringLiteral("."))) {
             QTextStream(stderr) << "cannot create " << each.path() << Qt::endl;
             return 1;
@@ -62,6 +67,12 @@ int main(int argc, char* argv[]) {
     bool allSaved = true;
     for (const WindowFactory& make : windows)
         allSaved = Render(make, folder) && allSaved;
+    for (const QString& language : TranslatedLanguages()) {
+        InstallTranslations({language});
+        for (const WindowFactory& make : windows)
+            allSaved = Render(make, QDir(folder.filePath(language))) && allSaved;
+    }
+    RemoveTranslations();
     QApplication::setPalette(DarkPalette());
     for (const WindowFactory& make : windows)
         allSaved = Render(make, darkFolder) && allSaved;

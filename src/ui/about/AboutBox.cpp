@@ -21,14 +21,6 @@ constexpr int iconSize = 32;
 // The right edge that the paragraphs, the links and OK share.
 constexpr int rightEdge = 6915;
 
-const QString description = QStringLiteral(
-    "Solvane is sun sign interpretation software. This program finds out your sun sign and "
-    "gives a detailed report of characteristics and features of your sign. This helps you "
-    "understand your positive and negative traits, thus helping you improve your personality.");
-const QString brandingOffer = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website.");
-
 // A paragraph: it wraps inside its box, from the box's top left.
 QLabel* MakeParagraph(QWidget* parent, const QString& name, const QString& text,
                       const TwipsBox& box, const QFont& font) {
@@ -58,7 +50,7 @@ AboutBox::AboutBox(QWidget* parent)
     SetUpProgramWindow(this, QStringLiteral("frmAbout"), 7095, 3180);
 
     cmdOK = MakeButton(this, {.ObjectName = QStringLiteral("cmdOK"),
-                              .Text = QStringLiteral("OK"),
+                              .Text = tr("OK"),
                               .Box = {5655, 2760, 1260, 345},
                               .Font = Verdana(8.25)});
     // Enter presses OK; Esc closes the box through QDialog's own reject.
@@ -72,22 +64,29 @@ AboutBox::AboutBox(QWidget* parent)
     picIcon->setGeometry(TwipsRect(60, 60, 480, 480));
     picIcon->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
 
-    descriptionLabel = MakeParagraph(this, QStringLiteral("Label1"), description,
-                                     {720, 390, 6195, 975}, Verdana(8.25));
+    descriptionLabel =
+        MakeParagraph(this, QStringLiteral("Label1"),
+                      tr("Solvane is sun sign interpretation software. This program finds out your "
+                         "sun sign and gives a detailed report of characteristics and features of "
+                         "your sign. This helps you understand your positive and negative traits, "
+                         "thus helping you improve your personality."),
+                      {720, 390, 6195, 975}, Verdana(8.25));
     captionLabel = MakeLabel(this, {.ObjectName = QStringLiteral("Label2"),
                                     .Text = ProgramCaption(),
                                     .Box = {720, 60, 3465, 240},
                                     .Font = Verdana(9.75, FontStyle::Bold),
                                     .Alignment = Qt::AlignLeft | Qt::AlignTop,
                                     .SizeToText = true});
-    lblCobrand =
-        MakeRightLink(this, QStringLiteral("lblCobrand"),
-                      QStringLiteral("Click here for more details"), PageKey::FullyBranded, 2235);
-    brandingOfferLabel = MakeParagraph(this, QStringLiteral("Label3"), brandingOffer,
-                                       {30, 1800, 6885, 435}, Verdana(8.25, FontStyle::Bold));
-    lblHomePage = MakeRightLink(this, QStringLiteral("lblHomePage"),
-                                QStringLiteral("Click here to visit ") + VendorSite(),
-                                PageKey::HomePage, 1365);
+    lblCobrand = MakeRightLink(this, QStringLiteral("lblCobrand"),
+                               tr("Click here for more details"), PageKey::FullyBranded, 2235);
+    brandingOfferLabel =
+        MakeParagraph(this, QStringLiteral("Label3"),
+                      tr("Home Business Opportunity. Start your own Internet business and make "
+                         "money online. Get this software fully branded for your website."),
+                      {30, 1800, 6885, 435}, Verdana(8.25, FontStyle::Bold));
+    lblHomePage =
+        MakeRightLink(this, QStringLiteral("lblHomePage"),
+                      tr("Click here to visit %1").arg(VendorSite()), PageKey::HomePage, 1365);
 
     separatorLine = new QFrame(this);
     separatorLine->setObjectName(QStringLiteral("Line2"));

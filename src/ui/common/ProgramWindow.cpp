@@ -1,14 +1,17 @@
 #include "ui/common/ProgramWindow.h"
 
 #include "ui/common/ProgramIconEngine.h"
+#include "ui/common/TextRoom.h"
 #include "ui/common/Twips.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 QString ProgramCaption() {
-    return QStringLiteral("Solvane v" SOLVANE_VERSION);
+    return QCoreApplication::translate("ProgramWindow", "Solvane v%1")
+        .arg(QStringLiteral(SOLVANE_VERSION));
 }
 
 QIcon ProgramIcon() {
@@ -25,6 +28,7 @@ void SetUpProgramWindow(QWidget* window, const QString& objectName, int clientWi
     window->setWindowIcon(ProgramIcon());
     window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
     CentreOnScreen(window);
+    MakeRoomForTextsWhenShown(window);
 }
 
 void CentreOnScreen(QWidget* window) {

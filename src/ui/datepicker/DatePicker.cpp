@@ -24,16 +24,15 @@ QComboBox* NewList(QWidget* parent, const QString& name, const QString& accessib
 
 DatePicker::DatePicker(QWidget* parent, QDate today)
     : QWidget(parent)
-    , cboDate(NewList(this, QStringLiteral("cboDate"), QStringLiteral("Day"),
-                      TwipsRect(30, 30, 645, 315)))
-    , cboMonth(NewList(this, QStringLiteral("cboMonth"), QStringLiteral("Month"),
-                       TwipsRect(720, 30, 1305, 315)))
-    , cboYear(NewList(this, QStringLiteral("cboYear"), QStringLiteral("Year"),
-                      TwipsRect(2070, 30, 1095, 315))) {
+    , cboDate(NewList(this, QStringLiteral("cboDate"), tr("Day"), TwipsRect(30, 30, 645, 315)))
+    , cboMonth(
+          NewList(this, QStringLiteral("cboMonth"), tr("Month"), TwipsRect(720, 30, 1305, 315)))
+    , cboYear(
+          NewList(this, QStringLiteral("cboYear"), tr("Year"), TwipsRect(2070, 30, 1095, 315))) {
     setFixedSize(TwipsSize(3195, 400));
 
     cboDate->addItems(NumberTexts(1, 31));
-    cboMonth->addItems(MonthNames());
+    cboMonth->addItems(ShownMonthNames());
     cboYear->addItems(NumberTexts(FirstYear, LastYear));
 
     connect(cboDate, &QComboBox::currentIndexChanged, this, &DatePicker::cboDate_Click);

@@ -1,5 +1,6 @@
 #include "ui/details/SignDetailsWindow.h"
 
+#include "core/DateListTexts.h"
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
 #include "ui/colors/DesignedColors.h"
@@ -15,6 +16,7 @@
 #include "web/WebLauncher.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +34,20 @@ constexpr int clientHeight = 7425;
 // picture when the label takes the size of its caption.
 constexpr int starSignCentre = 930 + 1515 / 2;
 
-const QString fullBrandCaption = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website. Click here for more details.");
-const QString cobrandCaption = QStringLiteral(
-    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-    "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
-    "co-branding.");
+QString FullBrandCaption() {
+    return QCoreApplication::translate(
+        "SignDetailsWindow",
+        "Home Business Opportunity. Start your own Internet business and make money online. Get "
+        "this software fully branded for your website. Click here for more details.");
+}
+
+QString CobrandCaption() {
+    return QCoreApplication::translate(
+        "SignDetailsWindow",
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+        "your site's name &&  link here. See \"Help\" for details.    Click Here for more info "
+        "on co-branding.");
+}
 
 // A label caption as the user sees it: "&&" stands for one ampersand.
 QString Displayed(const QString& caption) {
@@ -91,14 +100,15 @@ void SignDetailsWindow::BuildWindow() {
     client->setFont(Verdana(8.25));
     setCentralWidget(client);
 
-    taglineLink =
-        MakeLink(client, {.ObjectName = QStringLiteral("Label14"),
-                          .Text = VendorTagline() + QStringLiteral(". Click Here To Visit ") +
-                                  VendorSiteWithoutScheme() + QStringLiteral(" Now"),
-                          .PageKey = PageKey::HomePage,
-                          .Box = {0, 30, 9840, 255},
-                          .Font = Verdana(8.25),
-                          .Alignment = Qt::AlignCenter});
+    taglineLink = MakeLink(
+        client,
+        {.ObjectName = QStringLiteral("Label14"),
+         .Text =
+             tr("%1. Click Here To Visit %2 Now").arg(VendorTagline(), VendorSiteWithoutScheme()),
+         .PageKey = PageKey::HomePage,
+         .Box = {0, 30, 9840, 255},
+         .Font = Verdana(8.25),
+         .Alignment = Qt::AlignCenter});
     SetColors(taglineLink, DesignedColor::VendorLinkBackground, DesignedColor::VendorLink);
 
     BuildUserFrame();
@@ -107,21 +117,19 @@ void SignDetailsWindow::BuildWindow() {
 }
 
 void SignDetailsWindow::BuildUserFrame() {
-    fraStarUserDetails = new QGroupBox(QStringLiteral("Welcome"), centralWidget());
+    fraStarUserDetails = new QGroupBox(tr("Welcome"), centralWidget());
     fraStarUserDetails->setObjectName(QStringLiteral("fraStarUserDetails"));
     fraStarUserDetails->setGeometry(TwipsRect(0, 300, 3435, 6405));
     QWidget* frame = fraStarUserDetails;
 
     lblName = MakeSizedLabel(frame, QStringLiteral("lblName"), QString(), {150, 330, 645, 195},
                              Verdana(8.25, FontStyle::Bold));
-    lblDOBDesc =
-        MakeSizedLabel(frame, QStringLiteral("lblDOBDesc"), QStringLiteral("Your Date of Birth"),
-                       {150, 690, 1545, 195}, Verdana(8.25));
+    lblDOBDesc = MakeSizedLabel(frame, QStringLiteral("lblDOBDesc"), tr("Your Date of Birth"),
+                                {150, 690, 1545, 195}, Verdana(8.25));
     lblDOB = MakeSizedLabel(frame, QStringLiteral("lblDOB"), QString(), {600, 930, 765, 195},
                             Verdana(8.25, FontStyle::Bold));
-    signCaption =
-        MakeSizedLabel(frame, QStringLiteral("Label1"), QStringLiteral("Your Zodiac Sign"),
-                       {210, 1410, 1680, 210}, Verdana(9, FontStyle::Bold));
+    signCaption = MakeSizedLabel(frame, QStringLiteral("Label1"), tr("Your Zodiac Sign"),
+                                 {210, 1410, 1680, 210}, Verdana(9, FontStyle::Bold));
 
     picSign = new QLabel(frame);
     picSign->setObjectName(QStringLiteral("picSign"));
@@ -141,7 +149,7 @@ void SignDetailsWindow::BuildUserFrame() {
 }
 
 void SignDetailsWindow::BuildSignFrame() {
-    fraStarUserSignDetails = new QGroupBox(QStringLiteral("Your Star Sign "), centralWidget());
+    fraStarUserSignDetails = new QGroupBox(tr("Your Star Sign "), centralWidget());
     fraStarUserSignDetails->setObjectName(QStringLiteral("fraStarUserSignDetails"));
     fraStarUserSignDetails->setGeometry(TwipsRect(3450, 270, 6645, 6435));
     // The bold caption font is the frame's own; everything inside keeps the window font.
@@ -164,7 +172,7 @@ void SignDetailsWindow::BuildSignFrame() {
     const ProfileRow rows[] = {
         {elementCaption,
          "Label3",
-         "Element",
+         QT_TR_NOOP("Element"),
          {180, 315, 690, 195},
          "txtElement",
          {2070, 270, 4455, 285},
@@ -172,7 +180,7 @@ void SignDetailsWindow::BuildSignFrame() {
          nullptr},
         {rulingPlanetCaption,
          "Label4",
-         "Ruling Planet",
+         QT_TR_NOOP("Ruling Planet"),
          {180, 690, 1110, 195},
          "txtRulingPlanet",
          {2070, 645, 4455, 285},
@@ -180,7 +188,7 @@ void SignDetailsWindow::BuildSignFrame() {
          nullptr},
         {positiveTraitsCaption,
          "Label2",
-         "Positive Traits",
+         QT_TR_NOOP("Positive Traits"),
          {180, 1350, 1200, 195},
          "txtPositiveTraits",
          {2070, 1020, 4455, 855},
@@ -188,7 +196,7 @@ void SignDetailsWindow::BuildSignFrame() {
          &txtPositiveTraits},
         {negativeTraitsCaption,
          "Label6",
-         "Negative Traits",
+         QT_TR_NOOP("Negative Traits"),
          {180, 2295, 1290, 195},
          "txtNegativeTraits",
          {2070, 1965, 4455, 855},
@@ -196,7 +204,7 @@ void SignDetailsWindow::BuildSignFrame() {
          &txtNegativeTraits},
         {luckyNumberCaption,
          "Label5",
-         "Lucky Number",
+         QT_TR_NOOP("Lucky Number"),
          {180, 2955, 1230, 195},
          "txtLuckyNumber",
          {2070, 2910, 4455, 285},
@@ -204,7 +212,7 @@ void SignDetailsWindow::BuildSignFrame() {
          nullptr},
         {luckyColorCaption,
          "Label7",
-         "Lucky Color",
+         QT_TR_NOOP("Lucky Color"),
          {180, 3330, 1020, 195},
          "txtLuckyColor",
          {2070, 3285, 4455, 285},
@@ -212,7 +220,7 @@ void SignDetailsWindow::BuildSignFrame() {
          nullptr},
         {luckyDayCaption,
          "Label8",
-         "Lucky Day",
+         QT_TR_NOOP("Lucky Day"),
          {180, 3705, 900, 195},
          "txtLuckyDay",
          {2070, 3660, 4455, 285},
@@ -220,7 +228,7 @@ void SignDetailsWindow::BuildSignFrame() {
          nullptr},
         {compatibilityCaption,
          "Label9",
-         "Compatibility",
+         QT_TR_NOOP("Compatibility"),
          {180, 4080, 1125, 195},
          "txtCompatibility",
          {2070, 4035, 4455, 285},
@@ -228,7 +236,7 @@ void SignDetailsWindow::BuildSignFrame() {
          nullptr},
         {famousPersonsCaption,
          "Label10",
-         "Famous Personalities Born Under this Sign",
+         QT_TR_NOOP("Famous Personalities Born Under this Sign"),
          {180, 4470, 1860, 495},
          "txtFamousPersons",
          {2070, 4410, 4455, 645},
@@ -236,7 +244,7 @@ void SignDetailsWindow::BuildSignFrame() {
          &txtFamousPersons},
         {birthStoneCaption,
          "Label11",
-         "BirthStone",
+         QT_TR_NOOP("BirthStone"),
          {180, 5190, 900, 195},
          "txtBirthStone",
          {2070, 5145, 4455, 285},
@@ -244,7 +252,7 @@ void SignDetailsWindow::BuildSignFrame() {
          nullptr},
         {qualityCaption,
          "Label12",
-         "Quality",
+         QT_TR_NOOP("Quality"),
          {180, 5565, 600, 195},
          "txtQuality",
          {2070, 5520, 4455, 285},
@@ -255,7 +263,7 @@ void SignDetailsWindow::BuildSignFrame() {
         // The one caption of two lines wraps inside its box; the others take their text's size.
         const bool twoLines = row.CaptionBox.Height > 255;
         row.Caption = MakeLabel(frame, {.ObjectName = QLatin1String(row.CaptionName),
-                                        .Text = QLatin1String(row.CaptionText),
+                                        .Text = tr(row.CaptionText),
                                         .Box = row.CaptionBox,
                                         .Font = font,
                                         .Alignment = twoLines ? Qt::AlignLeft | Qt::AlignTop
@@ -274,9 +282,9 @@ void SignDetailsWindow::BuildSignFrame() {
             *row.TextBox = MakeTextBox(frame, box);
     }
 
-    cmdPrint = MakeBottomButton(frame, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 3420);
-    cmdExit = MakeBottomButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4470);
-    cmdBack = MakeBottomButton(frame, QStringLiteral("cmdBack"), QStringLiteral("&Back"), 5535);
+    cmdPrint = MakeBottomButton(frame, QStringLiteral("cmdPrint"), tr("&Print"), 3420);
+    cmdExit = MakeBottomButton(frame, QStringLiteral("cmdExit"), tr("E&xit"), 4470);
+    cmdBack = MakeBottomButton(frame, QStringLiteral("cmdBack"), tr("&Back"), 5535);
     connect(cmdPrint, &QPushButton::clicked, this, &SignDetailsWindow::printRequested);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     // Back is a hand-over only while the button itself is being clicked.
@@ -307,8 +315,8 @@ void SignDetailsWindow::BuildBrandFrame() {
         return label;
     };
     lblFullBrand =
-        makeBrandLabel(QStringLiteral("lblFullBrand"), fullBrandCaption, PageKey::FullyBranded);
-    lblCobrand = makeBrandLabel(QStringLiteral("lblCobrand"), cobrandCaption, PageKey::CoBrand);
+        makeBrandLabel(QStringLiteral("lblFullBrand"), FullBrandCaption(), PageKey::FullyBranded);
+    lblCobrand = makeBrandLabel(QStringLiteral("lblCobrand"), CobrandCaption(), PageKey::CoBrand);
     // lblCobrand covers lblFullBrand, which can then be reached neither by mouse nor keyboard.
     lblCobrand->raise();
     lblFullBrand->setFocusPolicy(Qt::NoFocus);
@@ -332,34 +340,32 @@ void SignDetailsWindow::BuildMenus() {
         menu->addSeparator()->setObjectName(name);
     };
 
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile = bar->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPrint = addEntry(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
+    mnuPrint = addEntry(mnuFile, QStringLiteral("mnuPrint"), tr("&Print"));
     connect(mnuPrint, &QAction::triggered, this, &SignDetailsWindow::printRequested);
-    mnuBack = addEntry(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
+    mnuBack = addEntry(mnuFile, QStringLiteral("mnuBack"), tr("&Back"));
     connect(mnuBack, &QAction::triggered, this, &SignDetailsWindow::cmdBack_Click);
     addSeparator(mnuFile, QStringLiteral("mnuFileSep1"));
-    mnuExit = addEntry(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    mnuExit = addEntry(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = addPageEntry(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+    mnuOnline = addPageEntry(mnuHelp, QStringLiteral("mnuOnline"), tr("&Online Help"),
                              PageKey::HelpWebPage);
-    mnuVisit = addPageEntry(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+    mnuVisit = addPageEntry(mnuHelp, QStringLiteral("mnuVisit"), tr("&Visit Us Online"),
                             PageKey::HomePage);
     addSeparator(mnuHelp, QStringLiteral("mnuHelpSep1"));
-    mnuUpdate =
-        addPageEntry(mnuHelp, QStringLiteral("mnuUpdate"),
-                     QStringLiteral("Check for Software &Update"), PageKey::DownloadWebPage);
+    mnuUpdate = addPageEntry(mnuHelp, QStringLiteral("mnuUpdate"), tr("Check for Software &Update"),
+                             PageKey::DownloadWebPage);
     addSeparator(mnuHelp, QStringLiteral("mnuHelpSep2"));
-    mnuAbout = addEntry(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
+    mnuAbout = addEntry(mnuHelp, QStringLiteral("mnuAbout"), tr("&About Software"));
     connect(mnuAbout, &QAction::triggered, this, &SignDetailsWindow::aboutRequested);
 
-    mnuDonate =
-        addPageEntry(bar, QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), PageKey::Donate);
-    mnuMakeMoney = addPageEntry(bar, QStringLiteral("mnuMakeMoney"),
-                                QStringLiteral("Make Money &Online"), PageKey::FullyBranded);
+    mnuDonate = addPageEntry(bar, QStringLiteral("mnuDonate"), tr("&Donate"), PageKey::Donate);
+    mnuMakeMoney = addPageEntry(bar, QStringLiteral("mnuMakeMoney"), tr("Make Money &Online"),
+                                PageKey::FullyBranded);
     // Switched off on purpose: shown greyed, never chosen.
     mnuMakeMoney->setEnabled(false);
 }
@@ -375,30 +381,30 @@ void SignDetailsWindow::SetTabOrder() {
 }
 
 void SignDetailsWindow::Form_Load(const Reading& reading) {
-    fraStarUserSignDetails->setTitle(reading.StarSign);
+    fraStarUserSignDetails->setTitle(ShownSignText(reading.StarSign));
 
-    lblDOB->setText(reading.DOB);
+    lblDOB->setText(tr("%1/%2/%3").arg(reading.Day, ShownMonthName(reading.Month), reading.Year));
     lblDOB->adjustSize();
 
-    lblStarSign->setText(reading.StarSign);
+    lblStarSign->setText(ShownSignText(reading.StarSign));
     lblStarSign->adjustSize();
     lblStarSign->move(Twips(starSignCentre) - lblStarSign->width() / 2, lblStarSign->y());
 
-    const QString title = reading.Sex == u"Male" ? QStringLiteral("Mr. ") : QStringLiteral("Ms. ");
+    const QString title = reading.Sex == u"Male" ? tr("Mr. ") : tr("Ms. ");
     lblName->setText(title + reading.Name);
     lblName->adjustSize();
 
-    ShowText(txtElement, reading.Element);
-    ShowText(txtRulingPlanet, reading.RulingPlanet);
-    txtPositiveTraits->setPlainText(reading.PositiveTraits);
-    txtNegativeTraits->setPlainText(reading.NegativeTraits);
-    ShowText(txtLuckyNumber, reading.LuckyNumber);
-    ShowText(txtLuckyColor, reading.LuckyColor);
-    ShowText(txtLuckyDay, reading.LuckyDay);
-    ShowText(txtCompatibility, reading.Compatibility);
-    txtFamousPersons->setPlainText(reading.FamousPersons);
-    ShowText(txtBirthStone, reading.BirthStone);
-    ShowText(txtQuality, reading.Quality);
+    ShowText(txtElement, ShownSignText(reading.Element));
+    ShowText(txtRulingPlanet, ShownSignText(reading.RulingPlanet));
+    txtPositiveTraits->setPlainText(ShownSignText(reading.PositiveTraits));
+    txtNegativeTraits->setPlainText(ShownSignText(reading.NegativeTraits));
+    ShowText(txtLuckyNumber, ShownSignText(reading.LuckyNumber));
+    ShowText(txtLuckyColor, ShownSignText(reading.LuckyColor));
+    ShowText(txtLuckyDay, ShownSignText(reading.LuckyDay));
+    ShowText(txtCompatibility, ShownSignText(reading.Compatibility));
+    txtFamousPersons->setPlainText(ShownSignText(reading.FamousPersons));
+    ShowText(txtBirthStone, ShownSignText(reading.BirthStone));
+    ShowText(txtQuality, ShownSignText(reading.Quality));
 
     const SignTable& signs = SignCatalogue();
     for (int n = 1; n <= int(signs.size()); ++n) {

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -75,7 +76,7 @@ QComboBox* MakeDateList(const QString& objectName, const QString& accessibleName
     list->setFont(Verdana(8.25, FontStyle::Bold));
     SetListColors(list, DesignedColor::DateListBackground, DesignedColor::DateListText);
     list->setAccessibleName(accessibleName);
-    list->setAccessibleDescription(QStringLiteral("Birth Day"));
+    list->setAccessibleDescription(QCoreApplication::translate("EntryWindow", "Birth Day"));
     return list;
 }
 
@@ -109,13 +110,12 @@ EntryWindow::EntryWindow(Reading& reading, QWidget* parent, QDate today)
 void EntryWindow::CreateControls() {
     taglineLink =
         MakeHomePageLink(this, QStringLiteral("Label14"), VendorTagline(), {375, 0, 4230, 195});
-    visitLink = MakeHomePageLink(this, QStringLiteral("Label3"),
-                                 QStringLiteral("Click Here To Visit ") + VendorHost() +
-                                     QStringLiteral(" Now"),
-                                 {495, 240, 3990, 195});
+    visitLink =
+        MakeHomePageLink(this, QStringLiteral("Label3"),
+                         tr("Click Here To Visit %1 Now").arg(VendorHost()), {495, 240, 3990, 195});
 
     cmdOpen = MakeButton(this, {.ObjectName = QStringLiteral("cmdOpen"),
-                                .Text = QStringLiteral("&Open Previously Saved Reading"),
+                                .Text = tr("&Open Previously Saved Reading"),
                                 .Box = {68, 600, 4845, 375},
                                 .Font = Verdana(9.75, FontStyle::Bold)});
     connect(cmdOpen, &QPushButton::clicked, this, &EntryWindow::cmdOpen_Click);
@@ -126,27 +126,27 @@ void EntryWindow::CreateControls() {
 // Positions inside the frame count from the frame's corner. The frame has a font of its own for
 // its caption, so every control in it is given the window's font again.
 void EntryWindow::CreateDetailsFrame() {
-    fraDetails = new QGroupBox(QStringLiteral("Your Details Please"), this);
+    fraDetails = new QGroupBox(tr("Your Details Please"), this);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
     fraDetails->setGeometry(TwipsRect(68, 1080, 4845, 2775));
     fraDetails->setFont(MsSansSerif(8.25));
 
-    nameCaption = MakeCaption(fraDetails, QStringLiteral("Label1"), QStringLiteral("Name"),
-                              {480, 360, 495, 195});
+    nameCaption =
+        MakeCaption(fraDetails, QStringLiteral("Label1"), tr("Name"), {480, 360, 495, 195});
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(TwipsRect(1050, 270, 3705, 345));
     txtName->setFont(WindowFont());
     txtName->setAccessibleName(nameCaption->text());
 
-    dayCaption = MakeDateCaption(fraDetails, QStringLiteral("Label4"), QStringLiteral("Date"),
-                                 {1200, 600, 405, 195});
-    monthCaption = MakeDateCaption(fraDetails, QStringLiteral("Label7"), QStringLiteral("Month"),
-                                   {2640, 600, 510, 195});
-    yearCaption = MakeDateCaption(fraDetails, QStringLiteral("Label6"), QStringLiteral("Year"),
-                                  {3840, 600, 390, 195});
-    birthDayCaption = MakeCaption(fraDetails, QStringLiteral("Label2"), QStringLiteral("Birth Day"),
-                                  {180, 810, 810, 195});
+    dayCaption =
+        MakeDateCaption(fraDetails, QStringLiteral("Label4"), tr("Date"), {1200, 600, 405, 195});
+    monthCaption =
+        MakeDateCaption(fraDetails, QStringLiteral("Label7"), tr("Month"), {2640, 600, 510, 195});
+    yearCaption =
+        MakeDateCaption(fraDetails, QStringLiteral("Label6"), tr("Year"), {3840, 600, 390, 195});
+    birthDayCaption =
+        MakeCaption(fraDetails, QStringLiteral("Label2"), tr("Birth Day"), {180, 810, 810, 195});
 
     cboDate = MakeDateList(QStringLiteral("cboDate"), dayCaption->text(),
                            TwipsRect(1080, 840, 900, 315), fraDetails);
@@ -156,7 +156,7 @@ void EntryWindow::CreateDetailsFrame() {
                            TwipsRect(3600, 840, 1020, 315), fraDetails);
 
     cmdProceed = MakeButton(fraDetails, {.ObjectName = QStringLiteral("cmdProceed"),
-                                         .Text = QStringLiteral("&Proceed"),
+                                         .Text = tr("&Proceed"),
                                          .Box = {3540, 1170, 1185, 375},
                                          .Font = WindowFont()});
     // Only a real click hands over silently; Open calls cmdProceed_Click without one.
@@ -166,9 +166,9 @@ void EntryWindow::CreateDetailsFrame() {
         m_proceedPressed = false;
     });
 
-    sexCaption = MakeCaption(fraDetails, QStringLiteral("Label5"), QStringLiteral("Sex"),
-                             {630, 1260, 330, 195});
-    const QString sexCaptions[] = {QStringLiteral("Male"), QStringLiteral("Female")};
+    sexCaption =
+        MakeCaption(fraDetails, QStringLiteral("Label5"), tr("Sex"), {630, 1260, 330, 195});
+    const QString sexCaptions[] = {tr("Male"), tr("Female")};
     const QRect sexRects[] = {TwipsRect(1080, 1260, 735, 225), TwipsRect(1950, 1260, 915, 225)};
     m_sexGroup = new QButtonGroup(this);
     for (int index = 0; index < int(optSex.size()); ++index) {
@@ -198,7 +198,7 @@ void EntryWindow::SetUpTabOrder() {
 
 void EntryWindow::Form_Load(QDate today) {
     cboDate->addItems(NumberTexts(1, 31));
-    cboMonth->addItems(MonthNames());
+    cboMonth->addItems(ShownMonthNames());
     cboYear->addItems(NumberTexts(firstYear, std::max(today.year(), lastYearAtLeast)));
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);
@@ -207,12 +207,12 @@ void EntryWindow::Form_Load(QDate today) {
 
 bool EntryWindow::ValidateEntry() {
     if (txtName->text().isEmpty()) {
-        ShowInformation(this, QStringLiteral("Please Enter Your Name"));
+        ShowInformation(this, tr("Please Enter Your Name"));
         txtName->setFocus();
         return false;
     }
     if (!optSex[0]->isChecked() && !optSex[1]->isChecked()) {
-        ShowInformation(this, QStringLiteral("Please Specify Your Sex"));
+        ShowInformation(this, tr("Please Specify Your Sex"));
         cmdProceed->setFocus();
         return false;
     }
@@ -222,13 +222,13 @@ bool EntryWindow::ValidateEntry() {
         const int firstImpossibleDay =
             QDate::isLeapYear(cboYear->currentText().toInt()) ? day30 : day29;
         if (day >= firstImpossibleDay) {
-            ShowInformation(this, QStringLiteral("Please Enter Correct Date Or Month!"));
+            ShowInformation(this, tr("Please Enter Correct Date Or Month!"));
             return false;
         }
     }
     if (day == day31 &&
         std::find(std::begin(shortMonths), std::end(shortMonths), month) != std::end(shortMonths)) {
-        ShowInformation(this, QStringLiteral("Please Enter Correct Date Or Month !"));
+        ShowInformation(this, tr("Please Enter Correct Date Or Month !"));
         return false;
     }
     return true;
@@ -239,7 +239,8 @@ void EntryWindow::cmdProceed_Click() {
         return;
     ApplyProceed(m_reading,
                  ProceedInput{txtName->text(), optSex[0]->isChecked(), cboDate->currentText(),
-                              cboMonth->currentText(), cboYear->currentText()});
+                              MonthNames().value(cboMonth->currentIndex()),
+                              cboYear->currentText()});
     emit proceeded();
     close();
 }

@@ -41,18 +41,18 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
                                   .Alignment = Qt::AlignCenter});
     SetColors(taglineLink, DesignedColor::VendorLinkBackground, DesignedColor::VendorLink);
 
-    visitLink = MakeLink(this, {.ObjectName = QStringLiteral("Label3"),
-                                .Text = QStringLiteral("Click Here To Visit ") +
-                                        VendorSiteWithoutScheme() + QStringLiteral(" Now"),
-                                .PageKey = PageKey::HomePage,
-                                .Box = {1867, 240, 3990, 195},
-                                .Font = Verdana(8.25, FontStyle::Underlined),
-                                .Alignment = Qt::AlignCenter});
+    visitLink =
+        MakeLink(this, {.ObjectName = QStringLiteral("Label3"),
+                        .Text = tr("Click Here To Visit %1 Now").arg(VendorSiteWithoutScheme()),
+                        .PageKey = PageKey::HomePage,
+                        .Box = {1867, 240, 3990, 195},
+                        .Font = Verdana(8.25, FontStyle::Underlined),
+                        .Alignment = Qt::AlignCenter});
     SetColors(visitLink, DesignedColor::VendorLinkBackground, DesignedColor::VendorLink);
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
-    RTB->setAccessibleName(QStringLiteral("Report"));
+    RTB->setAccessibleName(tr("Report"));
     RTB->setGeometry(TwipsRect(30, 480, 7665, 6135));
     RTB->setFont(Verdana(9.75));
     // The report is for reading, printing and copying; it is composed, not typed.
@@ -62,12 +62,12 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
     RTB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     cmdPrint = MakeButton(this, {.ObjectName = QStringLiteral("cmdPrint"),
-                                 .Text = QStringLiteral("&Print"),
+                                 .Text = tr("&Print"),
                                  .Box = {6555, 6660, 1125, 345}});
     cmdPrint->setAutoDefault(false);
 
     cmdSave = MakeButton(this, {.ObjectName = QStringLiteral("cmdSave"),
-                                .Text = QStringLiteral("&Save"),
+                                .Text = tr("&Save"),
                                 .Box = {5400, 6660, 1125, 345},
                                 .Font = MsSansSerif(8.25)});
     cmdSave->setAutoDefault(false);
@@ -75,9 +75,9 @@ ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
     brandingLink = MakeLink(
         this,
         {.ObjectName = QStringLiteral("Label13"),
-         .Text = QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                                "make money online. Get this software fully branded for your "
-                                "website. Click here for more details."),
+         .Text = tr("Home Business Opportunity. Start your own Internet business and make money "
+                    "online. Get this software fully branded for your website. Click here for "
+                    "more details."),
          .PageKey = PageKey::FullyBranded,
          .Box = {30, 7005, 7665, 675},
          .Font = Verdana(8.25, FontStyle::BoldUnderlined),

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -29,11 +30,25 @@
 
 namespace {
 
-const QString NamePlaceholder = QStringLiteral("Your Name");
-const QString EmailPlaceholder = QStringLiteral("Your Email Address");
-const QString FriendNamePlaceholder = QStringLiteral("Friend's Name");
-const QString FriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
-const QString MessagePlaceholder = QStringLiteral("Your Message");
+// The texts a form box starts with; the form check compares against the same texts.
+QString Text(const char* english) {
+    return QCoreApplication::translate("SupportWindow", english);
+}
+QString NamePlaceholder() {
+    return Text(QT_TRANSLATE_NOOP("SupportWindow", "Your Name"));
+}
+QString EmailPlaceholder() {
+    return Text(QT_TRANSLATE_NOOP("SupportWindow", "Your Email Address"));
+}
+QString FriendNamePlaceholder() {
+    return Text(QT_TRANSLATE_NOOP("SupportWindow", "Friend's Name"));
+}
+QString FriendEmailPlaceholder() {
+    return Text(QT_TRANSLATE_NOOP("SupportWindow", "Friend's Email Address"));
+}
+QString MessagePlaceholder() {
+    return Text(QT_TRANSLATE_NOOP("SupportWindow", "Your Message"));
+}
 
 // A form box that shows its placeholder as its text while nothing is filled in.
 QLineEdit* MakeFormBox(const QString& objectName, const QString& text, const QRect& geometry,
@@ -75,21 +90,21 @@ bool Missing(const QString& value, const QString& placeholder) {
 // The first fault of the form, in the order the user is told about them; empty when none.
 QString ReferralProblem(const SupportWindow::ReferralForm& form) {
     if (form.Email == form.FriendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return Text(QT_TRANSLATE_NOOP("SupportWindow", "Please Enter Distinct Email Addresses"));
     if (!form.Email.contains(u'@') || !form.FriendEmail.contains(u'@'))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return Text(QT_TRANSLATE_NOOP("SupportWindow", "Please Enter Proper Email Address"));
     if (!form.Email.contains(u'.') || !form.FriendEmail.contains(u'.'))
-        return QStringLiteral("Please Enter Proper Email Address");
-    if (Missing(form.Name, NamePlaceholder))
-        return QStringLiteral("Please Enter Your Name");
-    if (Missing(form.Email, EmailPlaceholder))
-        return QStringLiteral("Please Enter Your Email");
-    if (Missing(form.Message, MessagePlaceholder))
-        return QStringLiteral("Please Enter Your Message");
-    if (Missing(form.FriendName, FriendNamePlaceholder))
-        return QStringLiteral("Please Enter Your Friend's Name");
-    if (Missing(form.FriendEmail, FriendEmailPlaceholder))
-        return QStringLiteral("Please Enter Your Friend's Email");
+        return Text(QT_TRANSLATE_NOOP("SupportWindow", "Please Enter Proper Email Address"));
+    if (Missing(form.Name, NamePlaceholder()))
+        return Text(QT_TRANSLATE_NOOP("SupportWindow", "Please Enter Your Name"));
+    if (Missing(form.Email, EmailPlaceholder()))
+        return Text(QT_TRANSLATE_NOOP("SupportWindow", "Please Enter Your Email"));
+    if (Missing(form.Message, MessagePlaceholder()))
+        return Text(QT_TRANSLATE_NOOP("SupportWindow", "Please Enter Your Message"));
+    if (Missing(form.FriendName, FriendNamePlaceholder()))
+        return Text(QT_TRANSLATE_NOOP("SupportWindow", "Please Enter Your Friend's Name"));
+    if (Missing(form.FriendEmail, FriendEmailPlaceholder()))
+        return Text(QT_TRANSLATE_NOOP("SupportWindow", "Please Enter Your Friend's Email"));
     return {};
 }
 
@@ -120,7 +135,7 @@ SupportWindow::SupportWindow(QWidget* parent)
 
     // Made first so that it is first in the tab order.
     cmdClose = MakeButton(this, {.ObjectName = QStringLiteral("cmdClose"),
-                                 .Text = QStringLiteral("E&xit"),
+                                 .Text = tr("E&xit"),
                                  .Box = {6000, 2760, 1245, 375}});
 
     picNagscreen2Icon = new QLabel(this);
@@ -140,31 +155,30 @@ SupportWindow::SupportWindow(QWidget* parent)
                                    .WordWrap = true});
     SetColors(appealLabel, DesignedColor::SupportBackground, DesignedColor::SystemButtonText);
 
-    visitCheck = new QCheckBox(
-        QStringLiteral("Click Here To Visit ") + VendorHost() + QStringLiteral(" Now"), this);
+    visitCheck = new QCheckBox(tr("Click Here To Visit %1 Now").arg(VendorHost()), this);
     visitCheck->setObjectName(QStringLiteral("Check1"));
     visitCheck->setFont(Verdana(9.75, FontStyle::Bold));
     visitCheck->setCursor(HandCursor());
     visitCheck->setGeometry(TwipsRect(30, 2040, 7185, 555));
     SetTextColor(visitCheck, DesignedColor::SupportVisitLink);
 
-    referralFrame = new QGroupBox(QStringLiteral("Refer A Friend"), this);
+    referralFrame = new QGroupBox(tr("Refer A Friend"), this);
     referralFrame->setObjectName(QStringLiteral("Frame2"));
     referralFrame->setFont(Verdana(9.75, FontStyle::Bold));
     referralFrame->setGeometry(TwipsRect(120, 3240, 7065, 1455));
     SetColors(referralFrame, DesignedColor::PanelBackground, DesignedColor::PanelText);
 
-    txtName = MakeFormBox(QStringLiteral("txtName"), NamePlaceholder, TwipsRect(85, 360, 3375, 285),
-                          referralFrame);
-    txtEmail = MakeFormBox(QStringLiteral("txtEmail"), EmailPlaceholder,
+    txtName = MakeFormBox(QStringLiteral("txtName"), NamePlaceholder(),
+                          TwipsRect(85, 360, 3375, 285), referralFrame);
+    txtEmail = MakeFormBox(QStringLiteral("txtEmail"), EmailPlaceholder(),
                            TwipsRect(3600, 360, 3375, 285), referralFrame);
-    txtFriendName = MakeFormBox(QStringLiteral("txtFriendName"), FriendNamePlaceholder,
+    txtFriendName = MakeFormBox(QStringLiteral("txtFriendName"), FriendNamePlaceholder(),
                                 TwipsRect(85, 720, 3375, 285), referralFrame);
-    txtFriendEmail = MakeFormBox(QStringLiteral("txtFriendEmail"), FriendEmailPlaceholder,
+    txtFriendEmail = MakeFormBox(QStringLiteral("txtFriendEmail"), FriendEmailPlaceholder(),
                                  TwipsRect(3600, 720, 3375, 285), referralFrame);
 
     cmdSubmit = MakeButton(referralFrame, {.ObjectName = QStringLiteral("cmdSubmit"),
-                                           .Text = QStringLiteral("Refer A Friend &Now"),
+                                           .Text = tr("Refer A Friend &Now"),
                                            .Box = {1920, 1080, 3375, 285},
                                            .Font = Verdana(8.25, FontStyle::Bold)});
 
@@ -172,14 +186,14 @@ SupportWindow::SupportWindow(QWidget* parent)
     // it takes no keyboard focus, so the user never types into it unseen.
     txtMessage = new QPlainTextEdit(referralFrame);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setAccessibleName(MessagePlaceholder);
+    txtMessage->setAccessibleName(MessagePlaceholder());
     txtMessage->setFont(MsSansSerif(8.25));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setFocusPolicy(Qt::ClickFocus);
     txtMessage->setGeometry(TwipsRect(4800, 3600, 1815, 495));
-    txtMessage->setPlainText(MessagePlaceholder + QStringLiteral("\r\n"));
+    txtMessage->setPlainText(MessagePlaceholder() + QStringLiteral("\r\n"));
 
-    catalogueFrame = new QGroupBox(QStringLiteral("Download Our Other Programs"), this);
+    catalogueFrame = new QGroupBox(tr("Download Our Other Programs"), this);
     catalogueFrame->setObjectName(QStringLiteral("Frame6"));
     catalogueFrame->setFont(Verdana(9.75, FontStyle::Bold));
     catalogueFrame->setGeometry(TwipsRect(7320, 120, 3735, 4575));
@@ -188,30 +202,28 @@ SupportWindow::SupportWindow(QWidget* parent)
     catalogueLabel = MakeLabel(
         catalogueFrame,
         {.ObjectName = QStringLiteral("Label3"),
-         .Text = QStringLiteral("At ") + VendorHost() +
-                 QStringLiteral(" you will find a whole catalogue of programs for astrology, "
-                                "psychic readings, tarot, numerology and the occult, from the "
-                                "makers of Solvane. Many of them are free. Download them today "
-                                "and let them open new doors for you. New programs are added all "
-                                "the time, so come back often."),
+         .Text = tr("At %1 you will find a whole catalogue of programs for astrology, psychic "
+                    "readings, tarot, numerology and the occult, from the makers of Solvane. Many "
+                    "of them are free. Download them today and let them open new doors for you. "
+                    "New programs are added all the time, so come back often.")
+                     .arg(VendorHost()),
          .Box = {120, 360, 3495, 3855},
          .Font = Verdana(9),
          .Alignment = Qt::AlignLeft | Qt::AlignTop,
          .WordWrap = true});
 
-    lblGoToHome =
-        MakeLink(catalogueFrame, {.ObjectName = QStringLiteral("lblGoToHome"),
-                                  .Text = QStringLiteral("Visit Our Software Catalogue Now"),
-                                  .PageKey = PageKey::SoftwareCatalogue,
-                                  .Box = {75, 4250, 3585, 210},
-                                  .Font = Verdana(8.25, FontStyle::Bold)});
+    lblGoToHome = MakeLink(catalogueFrame, {.ObjectName = QStringLiteral("lblGoToHome"),
+                                            .Text = tr("Visit Our Software Catalogue Now"),
+                                            .PageKey = PageKey::SoftwareCatalogue,
+                                            .Box = {75, 4250, 3585, 210},
+                                            .Font = Verdana(8.25, FontStyle::Bold)});
     SetTextColor(lblGoToHome, DesignedColor::CatalogueLink);
 
-    m_placeholders = {{txtName, NamePlaceholder},
-                      {txtEmail, EmailPlaceholder},
-                      {txtFriendName, FriendNamePlaceholder},
-                      {txtFriendEmail, FriendEmailPlaceholder},
-                      {txtMessage, MessagePlaceholder}};
+    m_placeholders = {{txtName, NamePlaceholder()},
+                      {txtEmail, EmailPlaceholder()},
+                      {txtFriendName, FriendNamePlaceholder()},
+                      {txtFriendEmail, FriendEmailPlaceholder()},
+                      {txtMessage, MessagePlaceholder()}};
     for (QObject* box : m_placeholders.keys())
         box->installEventFilter(this);
 
@@ -223,20 +235,20 @@ SupportWindow::SupportWindow(QWidget* parent)
 }
 
 QStringList SupportWindow::AppealTexts() {
-    const QString forum = VendorHost() + QStringLiteral(" forum");
+    const QString host = VendorHost();
     return {
-        QStringLiteral("Our programs exist only through your support. The best way to support "
-                       "us is to visit the ") +
-            forum + QStringLiteral(" regularly and take part in its discussions."),
-        QStringLiteral("Please visit the ") + forum +
-            QStringLiteral(" regularly and take part in its discussions. We cannot maintain our "
-                           "programs without your visits."),
-        QStringLiteral("The ") + forum +
-            QStringLiteral(" is a free discussion forum for all things mystic. Every visit you "
-                           "pay it helps us maintain this program."),
-        QStringLiteral("The ") + forum +
-            QStringLiteral(" needs your help. Visit it regularly so that we can make more "
-                           "programs for you."),
+        tr("Our programs exist only through your support. The best way to support us is to visit "
+           "the %1 forum regularly and take part in its discussions.")
+            .arg(host),
+        tr("Please visit the %1 forum regularly and take part in its discussions. We cannot "
+           "maintain our programs without your visits.")
+            .arg(host),
+        tr("The %1 forum is a free discussion forum for all things mystic. Every visit you pay it "
+           "helps us maintain this program.")
+            .arg(host),
+        tr("The %1 forum needs your help. Visit it regularly so that we can make more programs "
+           "for you.")
+            .arg(host),
     };
 }
 
@@ -287,7 +299,7 @@ void SupportWindow::Box_LostFocus(QWidget* box) {
 bool SupportWindow::Email_KeyPress(QWidget* box, const QKeyEvent* event) {
     if (event->text() != QStringLiteral(" "))
         return false;
-    ShowError(this, QStringLiteral("Email Address Cannot Contain Space"));
+    ShowError(this, tr("Email Address Cannot Contain Space"));
     box->setFocus();
     return true;
 }

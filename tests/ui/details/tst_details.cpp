@@ -43,6 +43,9 @@ Reading SampleReading(const QString& sex, const QString& name, const QString& si
     reading.Name = name;
     reading.Sex = sex;
     reading.StarSign = sign;
+    reading.Day = QStringLiteral("21");
+    reading.Month = QStringLiteral("March");
+    reading.Year = QStringLiteral("1980");
     reading.DOB = QStringLiteral("21/March/1980");
     reading.Element = QStringLiteral("  Fire  ");
     reading.RulingPlanet = QStringLiteral("Mars");

@@ -1,0 +1,240 @@
+#include "app/Translations.h"
+#include "core/Reading.h"
+#include "format/ReadingFileCodec.h"
+#include "report/ReadingFile.h"
+#include "support/EveryWindow.h"
+#include "support/LayoutFaults.h"
+#include "support/ModalDriver.h"
+#include "support/SampleReading.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The languages a user may run the program in: English and every shipped translation.
+QStringList Languages() {
+    return QStringList{QStringLiteral("en")} + TranslatedLanguages();
+}
+
+// English installs nothing; any other language its translation.
+void Speak(const QString& language) {
+    QCOMPARE(InstallTranslations({language}), language == u"en" ? QString() : language);
+}
+
+// A window made and shown as the program shows it, in the language installed now.
+std::unique_ptr<QWidget> ShownWindow(int window, Reading& reading) {
+    std::unique_ptr<QWidget> shown(EveryWindow()[window].Make(reading));
+    // Deleted without closing: closing would run the window's unload, which may end the program.
+    shown->setAttribute(Qt::WA_DeleteOnClose, false);
+    shown->show();
+    QApplication::processEvents();
+    return shown;
+}
+
+// The object names of the window and everything in it, as a sorted list.
+QStringList ObjectNames(QWidget* window) {
+    QStringList names{window->objectName()};
+    for (const QObject* child : window->findChildren<QObject*>())
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
+            names << child->objectName();
+    names.sort();
+    return names;
+}
+
+// The object names along the window's Tab chain, once round.
+QStringList TabChain(QWidget* window) {
+    QStringList chain;
+    QWidget* widget = window;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(window))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget && widget != window);
+    return chain;
+}
+
+// Ann's reading typed on the entry window as a user of this language would: her name, Female,
+// and 21 March 1980 picked by their places in the lists, which show the language's own words.
+void ProceedAsAnn(Reading& reading) {
+    EntryWindow entry(reading);
+    entry.setAttribute(Qt::WA_DeleteOnClose, false);
+    entry.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Ann"));
+    entry.findChild<QRadioButton*>(QStringLiteral("optSex(1)"))->setChecked(true);
+    const auto pick = [&entry](const char* list, int index) {
+        entry.findChildren<QComboBox*>(QLatin1String(list)).constFirst()->setCurrentIndex(index);
+    };
+    // The entry window's own lists come before the unseen date picker's of the same names.
+    pick("cboDate", 20);
+    pick("cboMonth", 2);
+    pick("cboYear", 80);
+    entry.findChild<QPushButton*>(QStringLiteral("cmdProceed"))->click();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Whatever language the program speaks, the windows keep their layout, their names and their
+// Tab order, and reading files stay the same.
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyLanguageShipped();
+    void qtSpeaksItToo_data();
+    void qtSpeaksItToo();
+    void layoutHolds_data();
+    void layoutHolds();
+    void readingFileSpeaksNoLanguage_data();
+    void readingFileSpeaksNoLanguage();
+};
+
+void LanguagesTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void LanguagesTest::cleanup() {
+    RemoveTranslations();
+}
+
+// German and Spanish are built in; a language without a translation, or English first in the
+// desktop's list, installs none.
+void LanguagesTest::everyLanguageShipped() {
+    QCOMPARE(TranslatedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("es")}));
+    QCOMPARE(InstallTranslations({QStringLiteral("de-AT"), QStringLiteral("en")}),
+             QStringLiteral("de"));
+    QCOMPARE(InstallTranslations({QStringLiteral("fr-FR"), QStringLiteral("es-MX")}),
+             QStringLiteral("es"));
+    QCOMPARE(InstallTranslations({QStringLiteral("en-GB"), QStringLiteral("de")}), QString());
+    QCOMPARE(InstallTranslations({QStringLiteral("fr-FR"), QStringLiteral("it")}), QString());
+    QCOMPARE(InstallTranslations({QStringLiteral("C")}), QString());
+}
+
+void LanguagesTest::qtSpeaksItToo_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("proceed");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("&Yes")
+                             << QStringLiteral("&Proceed");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("&Ja")
+                            << QStringLiteral("&Weiter");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("&S\u00ed")
+                             << QStringLiteral("&Continuar");
+}
+
+// Qt's own buttons (message boxes, file dialogs) speak the program's language, so that a box
+// never mixes two.
+void LanguagesTest::qtSpeaksItToo() {
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, proceed);
+    Speak(language);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    QCOMPARE(QCoreApplication::translate("EntryWindow", "&Proceed"), proceed);
+}
+
+void LanguagesTest::layoutHolds_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("window");
+    for (const QString& language : Languages()) {
+        for (int window = 0; window < int(EveryWindow().size()); ++window)
+            QTest::addRow("%s, %s", qPrintable(language),
+                          qPrintable(EveryWindow()[window].ObjectName))
+                << language << window;
+    }
+}
+
+// Every text fits inside its control and no control covers another's text, in every language;
+// the object names and the Tab order are those of the English window.
+void LanguagesTest::layoutHolds() {
+    QFETCH(QString, language);
+    QFETCH(int, window);
+    Reading reading;
+    FillSampleReading(reading);
+
+    const std::unique_ptr<QWidget> english = ShownWindow(window, reading);
+    const QStringList englishNames = ObjectNames(english.get());
+    const QStringList englishChain = TabChain(english.get());
+    const QSize englishSize = english->size();
+
+    Speak(language);
+    const std::unique_ptr<QWidget> shown = ShownWindow(window, reading);
+    const QStringList faults = LayoutFaults(shown.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QCOMPARE(ObjectNames(shown.get()), englishNames);
+    QCOMPARE(TabChain(shown.get()), englishChain);
+    // A window may grow for a longer text, never shrink below its design.
+    QVERIFY(shown->width() >= englishSize.width());
+    QVERIFY(shown->height() >= englishSize.height());
+}
+
+void LanguagesTest::readingFileSpeaksNoLanguage_data() {
+    QTest::addColumn<QString>("savedIn");
+    QTest::addColumn<QString>("openedIn");
+    for (const QString& saved : Languages()) {
+        for (const QString& opened : Languages())
+            QTest::addRow("saved in %s, opened in %s", qPrintable(saved), qPrintable(opened))
+                << saved << opened;
+    }
+}
+
+// The same reading saved in any language gives the same bytes, and opens in any other language
+// as the same reading with the same sign.
+void LanguagesTest::readingFileSpeaksNoLanguage() {
+    QFETCH(QString, savedIn);
+    QFETCH(QString, openedIn);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ann.zod"));
+
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    QVERIFY(WriteReadingFile(expected, SavedReading{QStringLiteral("Ann"), QStringLiteral("Female"),
+                                                    QStringLiteral("March"), QStringLiteral("21"),
+                                                    QStringLiteral("1980")}));
+
+    Speak(savedIn);
+    Reading typed;
+    ProceedAsAnn(typed);
+    QCOMPARE(typed.StarSign, QStringLiteral("Aries"));
+    {
+        ModalDriver driver;
+        driver.chooseFile(path);
+        SaveReading(nullptr, typed);
+        QCOMPARE(driver.messageTexts(), QStringList());
+    }
+    QCOMPARE(FileBytes(path), expected.data());
+
+    Speak(openedIn);
+    Reading opened;
+    {
+        EntryWindow entry(opened);
+        entry.setAttribute(Qt::WA_DeleteOnClose, false);
+        entry.OpenReadingFile(path);
+    }
+    QCOMPARE(opened.Name, QStringLiteral("Ann"));
+    QCOMPARE(opened.Sex, QStringLiteral("Female"));
+    QCOMPARE(opened.Month, QStringLiteral("March"));
+    QCOMPARE(opened.Day, QStringLiteral("21"));
+    QCOMPARE(opened.Year, QStringLiteral("1980"));
+    QCOMPARE(opened.StarSign, QStringLiteral("Aries"));
+    QCOMPARE(opened.Element, QStringLiteral("Fire"));
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"

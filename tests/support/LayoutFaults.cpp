@@ -1,0 +1,163 @@
+#include "support/LayoutFaults.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The program's own controls: Qt names the parts it adds inside them "qt_...".
+bool IsProgramControl(const QWidget* widget) {
+    return !widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_");
+}
+
+// Controls that cover one another on purpose: the co-brand line lies over the full brand line.
+bool OverlapIsDesigned(const QWidget* first, const QWidget* second) {
+    const QStringList names{first->objectName(), second->objectName()};
+    return names.contains(QStringLiteral("lblCobrand")) &&
+           names.contains(QStringLiteral("lblFullBrand"));
+}
+
+QString Describe(const QWidget* widget) {
+    return widget->window()->objectName() + u'/' + widget->objectName();
+}
+
+// The rectangle the glyphs of text cover when drawn into room as a label draws it: the line
+// boxes, less the part above the tallest glyph and below the deepest one, and less the right
+// side bearing of the last glyph.
+QRect InkRect(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text) {
+    const QRect lines = metrics.boundingRect(room, flags, text);
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int unusedAbove = metrics.ascent() + ink.top();
+    const int unusedBelow = metrics.descent() - (ink.bottom() + 1);
+    const bool oneLine = metrics.boundingRect(room, flags, text).height() <= metrics.height();
+    const int unusedRight = oneLine ? metrics.horizontalAdvance(text) - (ink.right() + 1) : 0;
+    return lines.adjusted(0, std::max(unusedAbove, 0), -std::max(unusedRight, 0),
+                          -std::max(unusedBelow, 0));
+}
+
+QString Shortfall(const QString& text, const QRect& needed, const QRect& room) {
+    if (room.contains(needed))
+        return {};
+    return QStringLiteral("\"%1\" is drawn at (%2,%3 %4x%5), room is (%6,%7 %8x%9)")
+        .arg(text)
+        .arg(needed.x())
+        .arg(needed.y())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.x())
+        .arg(room.y())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// Where the control's text is drawn, in the control's coordinates, and the room it has there;
+// an empty text rectangle for controls without a text to check.
+std::pair<QRect, QRect> TextPlace(const QWidget* widget, QString* text) {
+    const QFontMetrics metrics(widget->font());
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return {};
+        *text = label->text();
+        const QRect room = label->contentsRect();
+        const int flags =
+            int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+        return {InkRect(metrics, room, flags, *text), room};
+    }
+    if (qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QCheckBox*>(widget)) {
+        const auto* button = static_cast<const QAbstractButton*>(widget);
+        *text = button->text();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = *text;
+        const bool radio = qobject_cast<const QRadioButton*>(widget);
+        const QRect room = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+        const QString shown = QString(*text).remove(u'&');
+        return {InkRect(metrics, room, int(Qt::AlignLeft | Qt::AlignVCenter), shown), room};
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        *text = button->text();
+        const int frame =
+            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const QRect room = button->rect().adjusted(frame, frame, -frame, -frame);
+        const QString shown = QString(*text).remove(u'&');
+        return {InkRect(metrics, room, int(Qt::AlignCenter), shown), room};
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
+        *text = frame->title();
+        const QRect room = frame->rect();
+        return {InkRect(metrics, room, int(Qt::AlignLeft | Qt::AlignTop), *text), room};
+    }
+    return {};
+}
+
+// What of the control's text does not fit inside it, empty when all of it does.
+QString TextOverflow(const QWidget* widget) {
+    QString text;
+    const auto [needed, room] = TextPlace(widget, &text);
+    if (!needed.isEmpty())
+        return Shortfall(text, needed, room);
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        const QFontMetrics metrics(list->font());
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int index = 0; index < list->count(); ++index) {
+            const QString item = list->itemText(index);
+            const QString overflow = Shortfall(
+                item, InkRect(metrics, field, int(Qt::AlignLeft | Qt::AlignVCenter), item), field);
+            if (!overflow.isEmpty())
+                return overflow;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList LayoutFaults(QWidget* window) {
+    QStringList faults;
+    QList<QWidget*> parents{window};
+    parents += window->findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        QList<QWidget*> controls;
+        for (QObject* child : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && !widget->isWindow() && widget->isVisibleTo(window) &&
+                IsProgramControl(widget))
+                controls << widget;
+        }
+        for (qsizetype first = 0; first < controls.size(); ++first) {
+            const QString overflow = TextOverflow(controls[first]);
+            if (!overflow.isEmpty())
+                faults << Describe(controls[first]) + QStringLiteral(": ") + overflow;
+            QString text;
+            const QRect ink =
+                TextPlace(controls[first], &text).first.translated(controls[first]->pos());
+            if (ink.isEmpty())
+                continue;
+            for (qsizetype second = 0; second < controls.size(); ++second) {
+                const QRect other = controls[second]->geometry() & parent->rect();
+                if (second != first && ink.intersects(other) &&
+                    !OverlapIsDesigned(controls[first], controls[second]))
+                    faults << controls[second]->objectName() +
+                                  QStringLiteral(" covers the text of ") +
+                                  Describe(controls[first]);
+            }
+        }
+    }
+    return faults;
+}
