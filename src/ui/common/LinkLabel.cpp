@@ -62,15 +62,16 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
 
 // A label that can take the focus lays its text out in a text document, which costs start-up
 // time. A single line that fits at the top of an unwrapped, unframed label comes out the same
-// drawn as a plain label draws it; any other case is left to the label's own painting.
+// drawn as a plain label draws it; any other case, and any label under a style sheet, is left to
+// the label's own painting.
 bool LinkLabel::DrawsAsPlainLabel() const {
     const QString shown = text();
     const bool oneLine = std::none_of(shown.begin(), shown.end(), [](QChar character) {
         return character == u'\n' || character == u'\t' || character == QChar::LineSeparator ||
                character == QChar::ParagraphSeparator;
     });
-    return oneLine && (alignment() & Qt::AlignTop) && !wordWrap() && frameWidth() == 0 &&
-           margin() == 0 && indent() <= 0 &&
+    return oneLine && !style()->inherits("QStyleSheetStyle") && (alignment() & Qt::AlignTop) &&
+           !wordWrap() && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
            fontMetrics().horizontalAdvance(shown) <= contentsRect().width();
 }
 

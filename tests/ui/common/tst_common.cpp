@@ -113,23 +113,30 @@ void CommonTest::linkDrawsAsALabelWithATextDocument_data() {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<bool>("wordWrap");
     QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("styleSheet");
     // Whether the link draws its text itself, without laying it out in a text document.
     QTest::addColumn<bool>("drawnPlainly");
 
     const QString visit = QStringLiteral("Click Here To Visit www.solvane.example Now");
     const int topCentre = Qt::AlignHCenter | Qt::AlignTop;
-    QTest::newRow("one line, top centre") << visit << topCentre << false << 300 << true;
+    const QString none;
+    QTest::newRow("one line, top centre") << visit << topCentre << false << 300 << none << true;
     QTest::newRow("one line, top left")
-        << visit << int(Qt::AlignLeft | Qt::AlignTop) << false << 300 << true;
+        << visit << int(Qt::AlignLeft | Qt::AlignTop) << false << 300 << none << true;
     QTest::newRow("one line, top right")
-        << visit << int(Qt::AlignRight | Qt::AlignTop) << false << 300 << true;
+        << visit << int(Qt::AlignRight | Qt::AlignTop) << false << 300 << none << true;
     QTest::newRow("ampersand") << QStringLiteral("Terms & Conditions") << topCentre << false << 200
-                               << true;
-    QTest::newRow("centred both ways") << visit << int(Qt::AlignCenter) << false << 300 << false;
-    QTest::newRow("wrapped") << visit << topCentre << true << 300 << false;
-    QTest::newRow("wider than its box") << visit << topCentre << false << 80 << false;
-    QTest::newRow("two lines") << QStringLiteral("Visit\nus") << topCentre << false << 300 << false;
-    QTest::newRow("tab") << QStringLiteral("Visit\tus") << topCentre << false << 300 << false;
+                               << none << true;
+    QTest::newRow("centred both ways")
+        << visit << int(Qt::AlignCenter) << false << 300 << none << false;
+    QTest::newRow("wrapped") << visit << topCentre << true << 300 << none << false;
+    QTest::newRow("wider than its box") << visit << topCentre << false << 80 << none << false;
+    QTest::newRow("two lines") << QStringLiteral("Visit\nus") << topCentre << false << 300 << none
+                               << false;
+    QTest::newRow("tab") << QStringLiteral("Visit\tus") << topCentre << false << 300 << none
+                         << false;
+    QTest::newRow("under a style sheet")
+        << visit << topCentre << false << 300 << QStringLiteral("QLabel { color: teal }") << false;
 }
 
 // A label that can take the focus lays its text out in a text document; a link draws the same
@@ -139,15 +146,18 @@ void CommonTest::linkDrawsAsALabelWithATextDocument() {
     QFETCH(int, alignment);
     QFETCH(bool, wordWrap);
     QFETCH(int, width);
+    QFETCH(QString, styleSheet);
     QFETCH(bool, drawnPlainly);
 
     const QRect box(0, 0, width, 40);
     LinkLabel link(QStringLiteral("link"), text, Verdana(8.25), nullptr);
+    link.setStyleSheet(styleSheet);
     link.setGeometry(box);
     link.setAlignment(Qt::Alignment(alignment));
     link.setWordWrap(wordWrap);
 
     QLabel documentLabel;
+    documentLabel.setStyleSheet(styleSheet);
     documentLabel.setTextFormat(Qt::PlainText);
     documentLabel.setText(text);
     documentLabel.setFont(link.font());
