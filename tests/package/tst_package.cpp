@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,6 +91,7 @@ private slots:
     void readingFilesOpenWithSolvane();
     void debianCheckerFindsNoFault();
     void programCarriesNoLibrarySearchPath();
+    void printLibraryComesOnlyWithThePrintModule();
     void manualPageListsTheProgramsOptions();
 
 private:
@@ -209,6 +211,25 @@ void PackageTest::programCarriesNoLibrarySearchPath() {
     QVERIFY2(!run.output.contains(QStringLiteral("(RUNPATH)")) &&
                  !run.output.contains(QStringLiteral("(RPATH)")),
              qPrintable(run.output));
+}
+
+// The program starts without the print library; the module it loads on the first Print brings it,
+// and lies where the program looks for it.
+void PackageTest::printLibraryComesOnlyWithThePrintModule() {
+    const QString printLibrary = QStringLiteral("libQt6PrintSupport");
+    const ToolRun program =
+        RunTool(m_root.path(), QStringLiteral("readelf"),
+                {QStringLiteral("--dynamic"), QStringLiteral("usr/bin/solvane")});
+    QVERIFY2(program.exitCode == 0, qPrintable(program.output));
+    QVERIFY2(!program.output.contains(printLibrary), qPrintable(program.output));
+
+    const QString module = QDir::cleanPath(m_root.filePath(QStringLiteral("usr/bin/")) +
+                                           QStringLiteral("/" SOLVANE_PRINT_MODULE));
+    QVERIFY2(QFileInfo(module).isFile(), qPrintable(module));
+    const ToolRun loaded =
+        RunTool(m_root.path(), QStringLiteral("readelf"), {QStringLiteral("--dynamic"), module});
+    QVERIFY2(loaded.exitCode == 0, qPrintable(loaded.output));
+    QVERIFY2(loaded.output.contains(printLibrary), qPrintable(loaded.output));
 }
 
 // The options the installed manual page describes are exactly those the program's help lists.

@@ -1,5 +1,6 @@
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
+#include "report/PrintModule.h"
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
 #include "support/ModalDriver.h"
@@ -12,12 +13,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -149,6 +152,8 @@ private slots:
     void printWithSelectionPrintsWholeReport();
     void printWithoutPrinterDoesNothingVisible();
     void printUnderDarkDesktopIsDarkOnWhitePaper();
+    void printModule_data();
+    void printModule();
     void labelsOpenTheirPages_data();
     void labelsOpenTheirPages();
 };
@@ -458,6 +463,47 @@ void ReportWindowTest::printWithoutPrinterDoesNothingVisible() {
     QTest::mouseClick(report.window->findChild<QPushButton*>(QStringLiteral("cmdPrint")),
                       Qt::LeftButton);
     QVERIFY(!report.box->textCursor().hasSelection());
+    QVERIFY(driver.messageBoxes().isEmpty());
+    QVERIFY(report.window->isVisible());
+}
+
+void ReportWindowTest::printModule_data() {
+    QTest::addColumn<QString>("module"); // "built": the module the build made
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("the built module") << QStringLiteral("built") << true;
+    QTest::newRow("missing") << QStringLiteral("missing/solvane_print.so") << false;
+    QTest::newRow("not a module") << QStringLiteral("solvane_print.so") << false;
+}
+
+// Print goes through the print module; one that is missing or broken leaves Print doing what it
+// does without a printer: the selection is emptied and nothing else happens.
+void ReportWindowTest::printModule() {
+    QFETCH(QString, module);
+    QFETCH(bool, loaded);
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a default printer is installed here; Print would send it a real job");
+    QTemporaryDir dir;
+    QFile notAModule(dir.filePath(QStringLiteral("solvane_print.so")));
+    QVERIFY(notAModule.open(QIODevice::WriteOnly));
+    QVERIFY(notAModule.write("not a library\n") > 0);
+    notAModule.close();
+    const QString path =
+        module == u"built" ? QStringLiteral(SOLVANE_PRINT_MODULE_FILE) : dir.filePath(module);
+
+    OpenReport report(AriesReading());
+    QTextCursor selection(report.box->document());
+    selection.setPosition(0);
+    selection.setPosition(20, QTextCursor::KeepAnchor);
+    report.box->setTextCursor(selection);
+    const QString before = report.box->toPlainText();
+
+    ModalDriver driver;
+    if (!loaded)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Printing is not available: ")));
+    QCOMPARE(PrintOnDefaultPrinter(*report.box, path), loaded);
+    QVERIFY(!report.box->textCursor().hasSelection());
+    QCOMPARE(report.box->toPlainText(), before);
     QVERIFY(driver.messageBoxes().isEmpty());
     QVERIFY(report.window->isVisible());
 }

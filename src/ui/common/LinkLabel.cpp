@@ -5,8 +5,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include <algorithm>
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& text, const QFont& font,
                      QWidget* parent)
@@ -57,8 +60,48 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// A label that can take the focus lays its text out in a text document, which costs start-up
+// time. A single line that fits at the top of an unwrapped, unframed label comes out the same
+// drawn as a plain label draws it; any other case, and any label under a style sheet, is left to
+// the label's own painting.
+bool LinkLabel::DrawsAsPlainLabel() const {
+    const QString shown = text();
+    const bool oneLine = std::none_of(shown.begin(), shown.end(), [](QChar character) {
+        return character == u'\n' || character == u'\t' || character == QChar::LineSeparator ||
+               character == QChar::ParagraphSeparator;
+    });
+    return oneLine && !style()->inherits("QStyleSheetStyle") && (alignment() & Qt::AlignTop) &&
+           !wordWrap() && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
+           fontMetrics().horizontalAdvance(shown) <= contentsRect().width();
+}
+
+// A label that takes the focus makes its text document when it is polished. One drawn plainly
+// needs it only once it has the focus, and then makes it itself.
+bool LinkLabel::event(QEvent* event) {
+    if (event->type() != QEvent::Polish || !DrawsAsPlainLabel())
+        return QLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
+}
+
 void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (DrawsAsPlainLabel()) {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        const Qt::LayoutDirection direction =
+            text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags =
+            QStyle::visualAlignment(direction, alignment()) |
+            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
+                              foregroundRole());
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (!hasFocus())
         return;
     QStylePainter painter(this);

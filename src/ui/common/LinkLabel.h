@@ -17,6 +17,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -24,5 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool DrawsAsPlainLabel() const;
+
     bool m_pressed = false;
 };

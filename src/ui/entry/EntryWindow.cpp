@@ -180,11 +180,18 @@ void EntryWindow::CreateDetailsFrame() {
         m_sexGroup->addButton(option, index);
         optSex[index] = option;
     }
+}
 
-    datePicker = new DatePicker(fraDetails);
-    datePicker->setObjectName(QStringLiteral("ucNADatePicker1"));
-    datePicker->move(TwipsRect(1080, 3360, 3195, 405).topLeft());
-    TakeOutOfTabOrder(datePicker);
+DatePicker* EntryWindow::UnseenDatePicker() {
+    if (!datePicker) {
+        datePicker = new DatePicker(fraDetails);
+        datePicker->setObjectName(QStringLiteral("ucNADatePicker1"));
+        datePicker->move(TwipsRect(1080, 3360, 3195, 405).topLeft());
+        TakeOutOfTabOrder(datePicker);
+        // A child made after its window was shown stays hidden unless told otherwise.
+        datePicker->show();
+    }
+    return datePicker;
 }
 
 // Keyboard order of the designed layout. The link labels take the keyboard focus here, so they

@@ -32,6 +32,10 @@ public:
     // button.
     void OpenReadingFile(const QString& path);
 
+    // The date picker carried below the frame's visible area, made when first asked for: no one
+    // sees it, so the window's start does not pay for it.
+    DatePicker* UnseenDatePicker();
+
 signals:
     // Proceed has completed the reading; the details window should follow.
     void proceeded();

@@ -3,9 +3,9 @@
 #include "core/Reading.h"
 #include "report/ClipboardGuard.h"
 #include "report/LinkDetection.h"
+#include "report/PrintModule.h"
 #include "report/ReadingFile.h"
 #include "report/ReportComposer.h"
-#include "report/ReportPrinting.h"
 #include "ui/colors/DesignedColors.h"
 #include "ui/colors/DocumentColors.h"
 #include "ui/colors/WidgetColors.h"
@@ -17,13 +17,9 @@
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
-
-#include <memory>
 
 ReportWindow::ReportWindow(const Reading& reading, QWidget* parent)
     : QDialog(parent)
@@ -114,9 +110,5 @@ void ReportWindow::cmdSave_Click() {
 }
 
 void ReportWindow::cmdPrint_Click() {
-    std::unique_ptr<QPrinter> printer;
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (!defaultPrinter.isNull())
-        printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
-    PrintReport(*RTB, printer.get());
+    PrintOnDefaultPrinter(*RTB, InstalledPrintModule());
 }

@@ -9,11 +9,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 class CommonTest : public QObject {
     Q_OBJECT
@@ -23,6 +26,8 @@ private slots:
     void fontsKeepSizeAndStyle();
     void missingFacesBecomeTheStandIn();
     void handIsDrawnOnceAndShownOverLinks();
+    void linkDrawsAsALabelWithATextDocument_data();
+    void linkDrawsAsALabelWithATextDocument();
     void windowsShareOneIcon();
     void iconLooksAsItsVectorSourceDrawsIt_data();
     void iconLooksAsItsVectorSourceDrawsIt();
@@ -101,6 +106,78 @@ void CommonTest::handIsDrawnOnceAndShownOverLinks() {
     QTest::mouseMove(link, QPoint(5, 5));
     QTRY_COMPARE(link->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(link->cursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
+}
+
+void CommonTest::linkDrawsAsALabelWithATextDocument_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("styleSheet");
+    // Whether the link draws its text itself, without laying it out in a text document.
+    QTest::addColumn<bool>("drawnPlainly");
+
+    const QString visit = QStringLiteral("Click Here To Visit www.solvane.example Now");
+    const int topCentre = Qt::AlignHCenter | Qt::AlignTop;
+    const QString none;
+    QTest::newRow("one line, top centre") << visit << topCentre << false << 300 << none << true;
+    QTest::newRow("one line, top left")
+        << visit << int(Qt::AlignLeft | Qt::AlignTop) << false << 300 << none << true;
+    QTest::newRow("one line, top right")
+        << visit << int(Qt::AlignRight | Qt::AlignTop) << false << 300 << none << true;
+    QTest::newRow("ampersand") << QStringLiteral("Terms & Conditions") << topCentre << false << 200
+                               << none << true;
+    QTest::newRow("centred both ways")
+        << visit << int(Qt::AlignCenter) << false << 300 << none << false;
+    QTest::newRow("wrapped") << visit << topCentre << true << 300 << none << false;
+    QTest::newRow("wider than its box") << visit << topCentre << false << 80 << none << false;
+    QTest::newRow("two lines") << QStringLiteral("Visit\nus") << topCentre << false << 300 << none
+                               << false;
+    QTest::newRow("tab") << QStringLiteral("Visit\tus") << topCentre << false << 300 << none
+                         << false;
+    QTest::newRow("under a style sheet")
+        << visit << topCentre << false << 300 << QStringLiteral("QLabel { color: teal }") << false;
+}
+
+// A label that can take the focus lays its text out in a text document; a link draws the same
+// pixels, whether or not it takes the cheaper way of drawing them.
+void CommonTest::linkDrawsAsALabelWithATextDocument() {
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(bool, wordWrap);
+    QFETCH(int, width);
+    QFETCH(QString, styleSheet);
+    QFETCH(bool, drawnPlainly);
+
+    const QRect box(0, 0, width, 40);
+    LinkLabel link(QStringLiteral("link"), text, Verdana(8.25), nullptr);
+    link.setStyleSheet(styleSheet);
+    link.setGeometry(box);
+    link.setAlignment(Qt::Alignment(alignment));
+    link.setWordWrap(wordWrap);
+
+    QLabel documentLabel;
+    documentLabel.setStyleSheet(styleSheet);
+    documentLabel.setTextFormat(Qt::PlainText);
+    documentLabel.setText(text);
+    documentLabel.setFont(link.font());
+    documentLabel.setFocusPolicy(Qt::TabFocus);
+    documentLabel.setGeometry(box);
+    documentLabel.setAlignment(Qt::Alignment(alignment));
+    documentLabel.setWordWrap(wordWrap);
+
+    const QImage drawn = link.grab().toImage();
+    QCOMPARE(drawn, documentLabel.grab().toImage());
+
+    // Qt keeps a label's text document in a child object; the cheap way makes none.
+    const auto laysOutADocument = [](const QLabel& label) {
+        const QList<QObject*> children = label.findChildren<QObject*>();
+        return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+            return qstrcmp(child->metaObject()->className(), "QWidgetTextControl") == 0;
+        });
+    };
+    QVERIFY(laysOutADocument(documentLabel));
+    QCOMPARE(laysOutADocument(link), !drawnPlainly);
 }
 
 void CommonTest::windowsShareOneIcon() {

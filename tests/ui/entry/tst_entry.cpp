@@ -4,12 +4,14 @@
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
 #include "support/WindowTestCase.h"
+#include "ui/datepicker/DatePicker.h"
 #include "ui/entry/EntryWindow.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -53,7 +55,9 @@ class EntryTest : public WindowTestCase {
 private slots:
     void formLoad_data();
     void formLoad();
+    void tabOrder_data();
     void tabOrder();
+    void unseenDatePicker();
     void validateEntry_data();
     void validateEntry();
     void keyboardProceed();
@@ -114,9 +118,18 @@ void EntryTest::formLoad() {
     QCOMPARE(QApplication::focusWidget(), txtName);
 }
 
+void EntryTest::tabOrder_data() {
+    QTest::addColumn<bool>("pickerMade");
+    QTest::newRow("as shown") << false;
+    QTest::newRow("with the unseen date picker made") << true;
+}
+
 void EntryTest::tabOrder() {
+    QFETCH(bool, pickerMade);
     Reading reading;
     EntryWindow* window = ShowEntry(reading);
+    if (pickerMade)
+        window->UnseenDatePicker();
 
     QWidget* const start = Child<QLineEdit>(window, "txtName");
     QStringList order{start->objectName()};
@@ -128,6 +141,31 @@ void EntryTest::tabOrder() {
     // The unseen date picker's lists take no focus; the rest keeps the designed order.
     QCOMPARE(order, QStringList({"txtName", "cmdProceed", "optSex(0)", "optSex(1)", "Label14",
                                  "Label3", "cmdOpen", "cboMonth", "cboDate", "cboYear"}));
+}
+
+// The date picker is made on first use, after the window is shown, and is then what it always
+// was: named, showing today, below the frame's visible area and never taking the focus.
+void EntryTest::unseenDatePicker() {
+    Reading reading;
+    const QDate before = QDate::currentDate();
+    EntryWindow* window = ShowEntry(reading);
+    QCOMPARE(window->findChild<DatePicker*>(), nullptr);
+
+    DatePicker* picker = window->UnseenDatePicker();
+    QVERIFY(picker);
+    QCOMPARE(window->UnseenDatePicker(), picker);
+    QCOMPARE(window->findChild<DatePicker*>(QStringLiteral("ucNADatePicker1")), picker);
+    const QDate value = picker->Value();
+    QVERIFY2(value >= before && value <= QDate::currentDate(), qPrintable(value.toString()));
+
+    auto* frame = Child<QGroupBox>(window, "fraDetails");
+    QCOMPARE(picker->parentWidget(), frame);
+    QVERIFY(picker->isVisible());
+    QVERIFY(!frame->rect().intersects(picker->geometry()));
+    QCOMPARE(picker->focusPolicy(), Qt::NoFocus);
+    for (const QWidget* part : picker->findChildren<QWidget*>())
+        QCOMPARE(part->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(window, "txtName"));
 }
 
 void EntryTest::validateEntry_data() {
