@@ -1,41 +1,13 @@
 #include "app/SingleInstance.h"
 
+#include "app/PrivateLockFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QThread>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
-
-// Nobody but the user may have put or replaced a lock here.
-bool IsPrivateFolder(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.isDir() || !info.isWritable())
-        return false;
-#ifdef Q_OS_UNIX
-    if (info.ownerId() != ::geteuid())
-        return false;
-    if (info.permissions() & (QFile::WriteGroup | QFile::WriteOther))
-        return false;
-#endif
-    return true;
-}
-
-// The program's own folder in the user's cache, made readable and writable by the user alone.
-QString OwnCacheFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (folder.isEmpty())
-        return {};
-    const QString own = folder + u'/' + QCoreApplication::applicationName();
-    if (!QFileInfo::exists(own) && QDir().mkpath(own))
-        QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return own;
-}
 
 // A lock file whose first line is no process number was left half-written, or put there by
 // something else: it holds no lock. Its writer may be between making the file and filling it,
@@ -94,10 +66,6 @@ bool SingleInstanceLock::tryAcquire() {
 
 QString SingleInstanceLock::DefaultLockFilePath() {
     const QString name = QCoreApplication::applicationName() + QStringLiteral(".lock");
-    for (const QString& folder :
-         {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), OwnCacheFolder()}) {
-        if (!folder.isEmpty() && IsPrivateFolder(folder))
-            return folder + u'/' + name;
-    }
-    return {};
+    const QString folder = PrivateLockFolder();
+    return folder.isEmpty() ? QString() : folder + u'/' + name;
 }

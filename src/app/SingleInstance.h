@@ -15,10 +15,7 @@ public:
     // counted, and this copy runs.
     bool tryAcquire();
 
-    // The lock in the first private folder of the user's that can be written: the runtime
-    // folder, or else a folder of the program's own in the user's cache. A folder is private when
-    // it belongs to the user and nobody else may write in it; the program's own one is made so.
-    // Empty when there is none.
+    // The lock in the user's private folder (PrivateLockFolder); empty when there is none.
     static QString DefaultLockFilePath();
 
 private:
