@@ -136,6 +136,8 @@ private slots:
 
     void save_data();
     void save();
+    void referenceReadingsOpenAndSaveTheSameBytes_data();
+    void referenceReadingsOpenAndSaveTheSameBytes();
     void saveRefused_data();
     void saveRefused();
     void saveOverExistingFile_data();
@@ -252,6 +254,32 @@ void ReadingFileTest::save() {
     const std::optional<SavedReading> opened = OpenReading(nullptr);
     QVERIFY(opened);
     QCOMPARE(Fields(*opened), fields);
+}
+
+void ReadingFileTest::referenceReadingsOpenAndSaveTheSameBytes_data() {
+    QTest::addColumn<QString>("name");
+    const QStringList names = ReferenceReadings().entryList({QStringLiteral("*.zod")}, QDir::Files);
+    // Ann, Bob, Dusan, Renee and an empty reading at least.
+    QVERIFY(names.size() >= 5);
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The reference files were saved by the Linux build. Every build, the Windows one too, opens each
+// through Open and, saving it again through Save, writes the same bytes.
+void ReadingFileTest::referenceReadingsOpenAndSaveTheSameBytes() {
+    QFETCH(QString, name);
+    QVERIFY(QFile::copy(ReferenceReadings().filePath(name), Path(name)));
+
+    ModalDriver driver;
+    driver.chooseFile(Path(name));
+    const std::optional<SavedReading> opened = OpenReading(nullptr);
+    QVERIFY(opened);
+    driver.chooseFile(Path(QStringLiteral("again.zod")));
+    SaveReading(nullptr, MakeReading(*opened));
+
+    QCOMPARE(driver.messageTexts(), QStringList());
+    QCOMPARE(ReadBytes(Path(QStringLiteral("again.zod"))), ReferenceReading(name));
 }
 
 void ReadingFileTest::saveRefused_data() {
