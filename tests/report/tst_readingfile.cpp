@@ -4,6 +4,7 @@
 #include "format/ReadingFileCodec.h"
 #include "format/Windows1252.h"
 #include "report/ReadingFile.h"
+#include "support/FileFaults.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/ReadingFileSamples.h"
@@ -25,13 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <memory>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -88,29 +83,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
-
-// Lowers the size of the largest file this process may write while it lives, as a disk that
-// fills up would stop a write; a write past it fails with EFBIG instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = rlim_t(bytes);
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
 
 // Open as the entry window's button does it, with the name box's limit.
 std::optional<SavedReading> OpenReading(QWidget* parent) {
@@ -361,7 +333,7 @@ void ReadingFileTest::saveFailureKeepsEarlierFile_data() {
     QTest::newRow("markup in the path") << "<img src=x>"
                                         << "<img src=x>/reading.zod"
                                         << "<img src=x>/reading.zod" << qint64(-1) << QString();
-    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString tooLarge = FileFaultText(FileFault::TooLarge);
     QTest::newRow("not a byte can be written") << "reading.zod"
                                                << "reading.zod"
                                                << "reading.zod" << qint64(0) << tooLarge;
@@ -380,6 +352,8 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
     QFETCH(QString, written);
     QFETCH(qint64, sizeLimit);
     QFETCH(QString, reason);
+    if (sizeLimit >= 0 && !FileSizeLimit::Unsupported().isEmpty())
+        QSKIP(qPrintable(FileSizeLimit::Unsupported()));
     const QByteArray earlierBytes("Earlier\r\nMale\r\nJune\r\n9\r\n1999\r\n");
     WriteBytes(Path(earlier), earlierBytes);
 
@@ -485,6 +459,10 @@ void ReadingFileTest::saveAddsEndingAndAsksAboutWrittenFile() {
 // closing a file dialog, which has Qt write the dialog's state, must still return, and later
 // dialogs keep their state where they always did.
 void ReadingFileTest::stuckSettingsNeverHoldUpTheDialog() {
+    if (!QtSettingsAreNoFile().isEmpty())
+        QSKIP(qPrintable(QtSettingsAreNoFile()));
+    if (!FileSizeLimit::Unsupported().isEmpty())
+        QSKIP(qPrintable(FileSizeLimit::Unsupported()));
     const QString qtSettings = QSettings(QSettings::UserScope, "QtProject").fileName();
     QVERIFY(QDir().mkpath(QFileInfo(qtSettings).absolutePath()));
     const QString lock = qtSettings + ".lock";
@@ -587,19 +565,18 @@ void ReadingFileTest::unreadableFileChangesNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("throughDialog");
     QTest::addColumn<QString>("reason");
-    const auto reason = [](int error) {
-        return QString::fromLocal8Bit(std::strerror(error));
-    };
     // The dialog itself turns away names of missing files and never returns a folder; the rest
     // reach the reading either way. Opening a pipe would wait for a writer that never comes.
-    QTest::newRow("missing") << "missing.zod" << false << reason(ENOENT);
+    QTest::newRow("missing") << "missing.zod" << false << FileFaultText(FileFault::Missing);
     QTest::newRow("folder") << "folder.zod" << false << "It is a folder, not a file.";
     QTest::newRow("pipe") << "pipe.zod" << false << "It is not a regular file.";
     QTest::newRow("pipe, through the dialog") << "pipe.zod" << true << "It is not a regular file.";
-    QTest::newRow("symlink loop") << "loop.zod" << false << reason(ELOOP);
-    QTest::newRow("path too long") << QString(300, u'a') + ".zod" << false << reason(ENAMETOOLONG);
-    QTest::newRow("unreadable") << "locked.zod" << false << reason(EACCES);
-    QTest::newRow("unreadable, through the dialog") << "locked.zod" << true << reason(EACCES);
+    QTest::newRow("symlink loop") << "loop.zod" << false << FileFaultText(FileFault::SymlinkLoop);
+    QTest::newRow("path too long")
+        << QString(300, u'a') + ".zod" << false << FileFaultText(FileFault::NameTooLong);
+    QTest::newRow("unreadable") << "locked.zod" << false << FileFaultText(FileFault::NoPermission);
+    QTest::newRow("unreadable, through the dialog")
+        << "locked.zod" << true << FileFaultText(FileFault::NoPermission);
 }
 
 // A file that cannot be read is said so, with its path and why, and the entry window and the
@@ -609,19 +586,19 @@ void ReadingFileTest::unreadableFileChangesNothing() {
     QFETCH(bool, throughDialog);
     QFETCH(QString, reason);
     const QString path = Path(name);
-    const QByteArray encoded = QFile::encodeName(path);
+    QString cannot;
     if (name == QLatin1String("folder.zod")) {
         QVERIFY(QDir(m_dir->path()).mkdir(name));
     } else if (name == QLatin1String("pipe.zod")) {
-        QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        cannot = MakePipe(path);
     } else if (name == QLatin1String("loop.zod")) {
-        QCOMPARE(::symlink(encoded.constData(), encoded.constData()), 0);
+        cannot = MakeSymlinkLoop(path);
     } else if (name == QLatin1String("locked.zod")) {
         WriteBytes(path, annBytes);
-        QCOMPARE(::chmod(encoded.constData(), 0), 0);
-        if (::access(encoded.constData(), R_OK) == 0)
-            QSKIP("this user reads files whatever their permissions");
+        cannot = MakeUnreadable(path);
     }
+    if (!cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
 
     ModalDriver driver;
     Reading reading;
