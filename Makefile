@@ -6,6 +6,9 @@
 # make package    builds a Debian package of Solvane in build/
 # make bench      start-up against a one-label Qt window (offscreen and on an Xvfb display),
 #                 then the other benchmarks (Release build)
+# make windows    builds Qt for Windows once (cached outside the checkout), then solvane.exe and
+#                 its installer in build-windows/
+# make test-windows  the same, then the tests for Windows, run under Wine
 
 JOBS ?= $(shell nproc)
 FUZZ_RUNS ?= 500000
@@ -14,7 +17,11 @@ FUZZ_START_readingfile = tests/data/readings
 FUZZ_START_sunsign = fuzz/corpus/sunsign
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-asan fuzz deps build screenshots package bench clean
+WINDOWS_HOST_TOOLS = build-windows-host
+WINE_RUN = $(CURDIR)/scripts/wine-run
+
+.PHONY: run test test-asan fuzz deps build screenshots package bench clean windows-deps \
+	windows-configure windows test-windows
 
 deps:
 	./scripts/install-deps
@@ -66,5 +73,30 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_windows
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_report
 
+windows-deps: deps
+	./scripts/install-windows-deps
+
+# The tools that draw the art at build time run here, built with this machine's Qt. Qt for
+# Windows is built at low priority, once; the script prints where it lies.
+windows-configure: windows-deps
+	cmake -S tools/host -B $(WINDOWS_HOST_TOOLS) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WINDOWS_HOST_TOOLS) -j $(JOBS)
+	qt=$$(JOBS=$(JOBS) nice -n 10 ./scripts/build-qt-windows) && \
+	"$$qt/bin/qt-cmake" -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DSOLVANE_WERROR=ON \
+		-DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres \
+		-DSOLVANE_HOST_TOOLS=$(CURDIR)/$(WINDOWS_HOST_TOOLS) \
+		-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE_RUN)
+
+windows: windows-configure
+	cmake --build build-windows -j $(JOBS) --target solvane solvane_print installer
+
+# Every run starts from a new Wine prefix, as a new Windows user would.
+test-windows: windows-configure
+	cmake --build build-windows -j $(JOBS)
+	cmake --build build-windows -j $(JOBS) --target installer
+	rm -rf build-windows/wine
+	$(WINE_RUN) --prefix-only
+	cd build-windows && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf build build-test build-asan build-fuzz build-bench
+	rm -rf build build-test build-asan build-fuzz build-bench build-windows build-windows-host
