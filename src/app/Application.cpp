@@ -7,8 +7,8 @@
 #include "app/UpdateReminder.h"
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
-#include "ui/common/GroupBoxFrame.h"
-#include "ui/common/MessageBoxes.h"
+#include "kit/GroupBoxFrame.h"
+#include "kit/MessageBoxes.h"
 
 #include <QApplication>
 

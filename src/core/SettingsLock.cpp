@@ -1,4 +1,4 @@
-#include "ui/common/SettingsLock.h"
+#include "core/SettingsLock.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/common/Accessibility.h"
+#include "kit/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

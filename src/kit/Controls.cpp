@@ -1,7 +1,7 @@
-#include "ui/common/Controls.h"
+#include "kit/Controls.h"
 
-#include "ui/common/LinkLabel.h"
-#include "ui/common/Twips.h"
+#include "kit/LinkLabel.h"
+#include "kit/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

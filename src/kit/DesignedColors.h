@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/colors/OleColor.h"
+#include "kit/OleColor.h"
 
 // The program's look: the colours its windows and its report were designed in, named for what
 // they colour. Text is painted in its designed colour wherever that reads well on what lies

@@ -1,6 +1,6 @@
-#include "ui/colors/DocumentColors.h"
+#include "kit/DocumentColors.h"
 
-#include "ui/colors/ReadableColor.h"
+#include "kit/ReadableColor.h"
 
 #include <QColor>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/colors/OleColor.h"
+#include "kit/OleColor.h"
 
 class QColor;
 class QTextCharFormat;

@@ -1,4 +1,4 @@
-#include "ui/common/Fonts.h"
+#include "kit/Fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

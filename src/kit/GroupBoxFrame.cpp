@@ -1,4 +1,4 @@
-#include "ui/common/GroupBoxFrame.h"
+#include "kit/GroupBoxFrame.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "ui/common/HandCursor.h"
+#include "kit/HandCursor.h"
 
 #include <QIcon>
 #include <QPixmap>

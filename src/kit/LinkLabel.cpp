@@ -1,6 +1,6 @@
-#include "ui/common/LinkLabel.h"
+#include "kit/LinkLabel.h"
 
-#include "ui/common/HandCursor.h"
+#include "kit/HandCursor.h"
 #include "web/WebLauncher.h"
 
 #include <QKeyEvent>

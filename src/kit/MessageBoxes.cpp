@@ -1,4 +1,4 @@
-#include "ui/common/MessageBoxes.h"
+#include "kit/MessageBoxes.h"
 
 #include <QMessageBox>
 

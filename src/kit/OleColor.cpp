@@ -1,4 +1,4 @@
-#include "ui/colors/OleColor.h"
+#include "kit/OleColor.h"
 
 #include <QGuiApplication>
 

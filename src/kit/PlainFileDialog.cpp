@@ -1,4 +1,4 @@
-#include "ui/common/PlainFileDialog.h"
+#include "kit/PlainFileDialog.h"
 
 #include <QChildEvent>
 #include <QMessageBox>

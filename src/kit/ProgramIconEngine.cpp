@@ -1,4 +1,4 @@
-#include "ui/common/ProgramIconEngine.h"
+#include "kit/ProgramIconEngine.h"
 
 #include <QImageReader>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "ui/common/ProgramWindow.h"
+#include "kit/ProgramWindow.h"
 
-#include "ui/common/ProgramIconEngine.h"
-#include "ui/common/TextRoom.h"
-#include "ui/common/Twips.h"
+#include "kit/ProgramIconEngine.h"
+#include "kit/TextRoom.h"
+#include "kit/Twips.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/common/TextRoom.h"
+#include "kit/TextRoom.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "ui/colors/WidgetColors.h"
+#include "kit/WidgetColors.h"
 
-#include "ui/colors/ReadableColor.h"
+#include "kit/ReadableColor.h"
 
 #include <QEvent>
 #include <QPalette>

@@ -1,10 +1,10 @@
-#include "report/ReadingFile.h"
+#include "readingfiles/ReadingFile.h"
 
 #include "core/Reading.h"
-#include "format/ReadingFileCodec.h"
-#include "ui/common/MessageBoxes.h"
-#include "ui/common/PlainFileDialog.h"
-#include "ui/common/SettingsLock.h"
+#include "core/format/ReadingFileCodec.h"
+#include "kit/MessageBoxes.h"
+#include "kit/PlainFileDialog.h"
+#include "core/SettingsLock.h"
 
 #include <QCoreApplication>
 #include <QDir>

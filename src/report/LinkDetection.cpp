@@ -1,9 +1,9 @@
 #include "report/LinkDetection.h"
 
 #include "report/WebAddresses.h"
-#include "ui/colors/DesignedColors.h"
-#include "ui/colors/DocumentColors.h"
-#include "ui/common/HandCursor.h"
+#include "kit/DesignedColors.h"
+#include "kit/DocumentColors.h"
+#include "kit/HandCursor.h"
 #include "web/WebLauncher.h"
 
 #include <QMouseEvent>

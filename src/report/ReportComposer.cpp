@@ -4,8 +4,8 @@
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
 #include "report/LinkDetection.h"
-#include "ui/colors/DesignedColors.h"
-#include "ui/colors/DocumentColors.h"
+#include "kit/DesignedColors.h"
+#include "kit/DocumentColors.h"
 #include "web/VendorSite.h"
 
 #include <QColor>

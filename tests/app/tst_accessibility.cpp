@@ -5,8 +5,8 @@
 #include "support/EveryWindow.h"
 #include "support/ProgramWindows.h"
 #include "support/SampleReading.h"
-#include "ui/colors/ReadableColor.h"
-#include "ui/common/MessageBoxes.h"
+#include "kit/ReadableColor.h"
+#include "kit/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "ui/colors/ReadableColor.h"
+#include "kit/ReadableColor.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "ui/common/Fonts.h"
-#include "ui/common/GroupBoxFrame.h"
-#include "ui/common/HandCursor.h"
-#include "ui/common/LinkLabel.h"
-#include "ui/common/ProgramIconEngine.h"
-#include "ui/common/ProgramWindow.h"
+#include "kit/Fonts.h"
+#include "kit/GroupBoxFrame.h"
+#include "kit/HandCursor.h"
+#include "kit/LinkLabel.h"
+#include "kit/ProgramIconEngine.h"
+#include "kit/ProgramWindow.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-class CommonTest : public QObject {
+class KitTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,7 +35,7 @@ private slots:
     void groupBoxFrameUnderAnotherKeyLeavesQtToReadIt();
 };
 
-void CommonTest::fontsKeepSizeAndStyle_data() {
+void KitTest::fontsKeepSizeAndStyle_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("designedFamily");
     QTest::addColumn<qreal>("pointSize");
@@ -54,7 +54,7 @@ void CommonTest::fontsKeepSizeAndStyle_data() {
 
 // The designed face where the machine has it, otherwise DejaVu Sans; the designed size and style
 // either way, and a face that needs no stand-in.
-void CommonTest::fontsKeepSizeAndStyle() {
+void KitTest::fontsKeepSizeAndStyle() {
     QFETCH(QFont, font);
     QFETCH(QString, designedFamily);
     QFETCH(qreal, pointSize);
@@ -70,7 +70,7 @@ void CommonTest::fontsKeepSizeAndStyle() {
 }
 
 // Never the desktop's default face, which may be far wider than the designed one.
-void CommonTest::missingFacesBecomeTheStandIn() {
+void KitTest::missingFacesBecomeTheStandIn() {
     const QString missing = QStringLiteral("Solvane Missing Face");
     QVERIFY(!QFontDatabase::hasFamily(missing));
     const QFont desktopFont = QGuiApplication::font();
@@ -81,7 +81,7 @@ void CommonTest::missingFacesBecomeTheStandIn() {
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
 }
 
-void CommonTest::handIsDrawnOnceAndShownOverLinks() {
+void KitTest::handIsDrawnOnceAndShownOverLinks() {
     QCOMPARE(HandCursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
     QCOMPARE(HandCursor().pixmap().size(), QSize(32, 32));
     QCOMPARE(HandCursor().hotSpot(), QPoint(11, 1));
@@ -108,7 +108,7 @@ void CommonTest::handIsDrawnOnceAndShownOverLinks() {
     QCOMPARE(link->cursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
 }
 
-void CommonTest::linkDrawsAsALabelWithATextDocument_data() {
+void KitTest::linkDrawsAsALabelWithATextDocument_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<bool>("wordWrap");
@@ -141,7 +141,7 @@ void CommonTest::linkDrawsAsALabelWithATextDocument_data() {
 
 // A label that can take the focus lays its text out in a text document; a link draws the same
 // pixels, whether or not it takes the cheaper way of drawing them.
-void CommonTest::linkDrawsAsALabelWithATextDocument() {
+void KitTest::linkDrawsAsALabelWithATextDocument() {
     QFETCH(QString, text);
     QFETCH(int, alignment);
     QFETCH(bool, wordWrap);
@@ -180,7 +180,7 @@ void CommonTest::linkDrawsAsALabelWithATextDocument() {
     QCOMPARE(laysOutADocument(link), !drawnPlainly);
 }
 
-void CommonTest::windowsShareOneIcon() {
+void KitTest::windowsShareOneIcon() {
     QWidget first;
     QWidget second;
     SetUpProgramWindow(&first, QStringLiteral("first"), 1500, 1500);
@@ -190,7 +190,7 @@ void CommonTest::windowsShareOneIcon() {
     QCOMPARE(first.windowIcon().pixmap(32).cacheKey(), second.windowIcon().pixmap(32).cacheKey());
 }
 
-void CommonTest::iconLooksAsItsVectorSourceDrawsIt_data() {
+void KitTest::iconLooksAsItsVectorSourceDrawsIt_data() {
     QTest::addColumn<int>("side");
     QTest::addColumn<bool>("preDrawn");
     // The sizes X11 asks of a window icon come pre-drawn; others are drawn when asked for.
@@ -202,7 +202,7 @@ void CommonTest::iconLooksAsItsVectorSourceDrawsIt_data() {
     QTest::newRow("48") << 48 << false;
 }
 
-void CommonTest::iconLooksAsItsVectorSourceDrawsIt() {
+void KitTest::iconLooksAsItsVectorSourceDrawsIt() {
     QFETCH(int, side);
     QFETCH(bool, preDrawn);
     const QSize size(side, side);
@@ -222,7 +222,7 @@ void CommonTest::iconLooksAsItsVectorSourceDrawsIt() {
     QCOMPARE(shown, drawn);
 }
 
-void CommonTest::groupBoxFrameIsReadOnceAsQtReadsIt() {
+void KitTest::groupBoxFrameIsReadOnceAsQtReadsIt() {
     const QString frame = FusionGroupBoxFrame();
     QVERIFY2(QFileInfo::exists(frame), "Fusion no longer draws group boxes from this picture");
     QPixmapCache::clear();
@@ -239,7 +239,7 @@ void CommonTest::groupBoxFrameIsReadOnceAsQtReadsIt() {
     QCOMPARE(QPixmap(frame).toImage(), asQtReadsIt);
 }
 
-void CommonTest::groupBoxFrameUnderAnotherKeyLeavesQtToReadIt() {
+void KitTest::groupBoxFrameUnderAnotherKeyLeavesQtToReadIt() {
     const QString frame = FusionGroupBoxFrame();
     const QString otherKey = PixmapFileCacheKey(frame) + QStringLiteral("0");
     QPixmapCache::clear();
@@ -252,5 +252,5 @@ void CommonTest::groupBoxFrameUnderAnotherKeyLeavesQtToReadIt() {
     QCOMPARE(QPixmap(frame).toImage(), asQtReadsIt);
 }
 
-QTEST_MAIN(CommonTest)
-#include "tst_common.moc"
+QTEST_MAIN(KitTest)
+#include "tst_kit.moc"

@@ -1,4 +1,4 @@
-#include "format/FieldEncoding.h"
+#include "core/format/FieldEncoding.h"
 
 namespace {
 

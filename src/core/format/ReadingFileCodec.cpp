@@ -1,7 +1,7 @@
-#include "format/ReadingFileCodec.h"
+#include "core/format/ReadingFileCodec.h"
 
-#include "format/FieldEncoding.h"
-#include "format/Windows1252.h"
+#include "core/format/FieldEncoding.h"
+#include "core/format/Windows1252.h"
 
 #include <QIODevice>
 

@@ -1,4 +1,4 @@
-#include "format/Windows1252.h"
+#include "core/format/Windows1252.h"
 
 #include <array>
 

@@ -5,9 +5,9 @@
 #include "support/DesktopPalettes.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
-#include "ui/common/Fonts.h"
-#include "ui/common/Twips.h"
-#include "ui/report/ReportWindow.h"
+#include "kit/Fonts.h"
+#include "kit/Twips.h"
+#include "ui/reportwindow/ReportWindow.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 
