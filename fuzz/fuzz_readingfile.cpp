@@ -5,7 +5,7 @@
 #include "FuzzChecks.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
-#include "format/ReadingFileCodec.h"
+#include "core/format/ReadingFileCodec.h"
 
 #include <QBuffer>
 #include <QByteArray>
