@@ -1,5 +1,7 @@
 #include "kit/PlainFileDialog.h"
 
+#include "core/SettingsLock.h"
+
 #include <QChildEvent>
 #include <QMessageBox>
 
@@ -10,4 +12,13 @@ void PlainFileDialog::childEvent(QChildEvent* event) {
             box->setTextFormat(Qt::PlainText);
     }
     QFileDialog::childEvent(event);
+}
+
+QString AskForFile(const std::function<std::unique_ptr<PlainFileDialog>()>& makeDialog) {
+    // Outlives the dialog, which writes Qt's settings as it is destroyed.
+    QtSettingsDiversion settings;
+    const std::unique_ptr<PlainFileDialog> dialog = makeDialog();
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    settings.DivertIfLocked();
+    return chosen ? dialog->selectedFiles().value(0) : QString();
 }

@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 
+#include <functional>
+#include <memory>
+
 class QChildEvent;
 
 // A file dialog whose own message boxes (replace this file? not found? delete it?) show the
@@ -16,3 +19,8 @@ public:
 protected:
     void childEvent(QChildEvent* event) override;
 };
+
+// Shows the dialog that makeDialog makes, modally, and gives the file chosen; empty when it is
+// cancelled. Qt writes the dialog's state to its own settings as the dialog is destroyed: while
+// their lock is stuck, that write goes to a throw-away folder instead of waiting for it.
+QString AskForFile(const std::function<std::unique_ptr<PlainFileDialog>()>& makeDialog);

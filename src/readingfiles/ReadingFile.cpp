@@ -2,66 +2,22 @@
 
 #include "core/Reading.h"
 #include "core/format/ReadingFileCodec.h"
-#include "kit/MessageBoxes.h"
-#include "kit/PlainFileDialog.h"
-#include "core/SettingsLock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 
 namespace {
 
-// The texts of this file's boxes and dialogs, translated as they are shown.
+// The texts of this file's errors, translated as they are made.
 QString Text(const char* english) {
     return QCoreApplication::translate("ReadingFile", english);
 }
 
 const QString suffix = QStringLiteral("zod");
 const QString dotSuffix = QStringLiteral(".zod");
-
-// Open takes only names ending in "zod", so every saved name ends in exactly ".zod".
-QString WithReadingSuffix(const QString& path) {
-    return path.endsWith(dotSuffix, Qt::CaseSensitive) ? path : path + dotSuffix;
-}
-
-// The dialog asks before replacing the file it was given; where the name still gets ".zod"
-// added, the file it asks about is not the one written, so this asks about that one instead.
-class ReadingFileDialog : public PlainFileDialog {
-public:
-    using PlainFileDialog::PlainFileDialog;
-
-    void accept() override {
-        const QString typed = selectedFiles().value(0);
-        const QString written = WithReadingSuffix(typed);
-        if (acceptMode() != QFileDialog::AcceptSave || typed.isEmpty() || written == typed ||
-            QFileInfo(typed).isDir()) {
-            PlainFileDialog::accept();
-            return;
-        }
-        if (QFileInfo::exists(written) && !ConfirmReplace(written))
-            return;
-        setOption(QFileDialog::DontConfirmOverwrite, true);
-        PlainFileDialog::accept();
-        setOption(QFileDialog::DontConfirmOverwrite, false);
-    }
-
-private:
-    // Worded, titled and answered as the dialog's own question.
-    bool ConfirmReplace(const QString& path) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        QCoreApplication::translate(
-                            "QFileDialog", "%1 already exists.\nDo you want to replace it?")
-                            .arg(QFileInfo(path).fileName()),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        box.setTextFormat(Qt::PlainText);
-        return box.exec() == QMessageBox::Yes;
-    }
-};
 
 QString FieldWord(SavedField field) {
     switch (field) {
@@ -79,89 +35,67 @@ QString FieldWord(SavedField field) {
     return {};
 }
 
-// Asks for one reading file; empty when the dialog is cancelled.
-QString AskForFile(QWidget* parent, const QString& title, QFileDialog::AcceptMode acceptMode,
-                   QFileDialog::FileMode fileMode, const QString& filter) {
-    // Outlives the dialog, which writes Qt's settings as it is destroyed.
-    QtSettingsDiversion settings;
-    ReadingFileDialog dialog(parent, title);
-    dialog.setAcceptMode(acceptMode);
-    dialog.setFileMode(fileMode);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
-    const bool chosen = dialog.exec() == QDialog::Accepted;
-    settings.DivertIfLocked();
-    if (!chosen)
-        return {};
-    const QString path = dialog.selectedFiles().value(0);
-    return acceptMode == QFileDialog::AcceptSave ? WithReadingSuffix(path) : path;
+SavedReading ToSaved(const Reading& reading) {
+    return {reading.Name, reading.Sex, reading.Month, reading.Day, reading.Year};
 }
 
-void ShowOpenFailure(QWidget* parent, const QString& path, const QString& reason) {
-    ShowError(parent, Text(QT_TRANSLATE_NOOP("ReadingFile",
-                                             "The reading could not be opened from %1.\n\n%2"))
-                          .arg(QDir::toNativeSeparators(path), reason));
+bool Fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
 }
 
-void ShowSaveFailure(QWidget* parent, const QString& path, const QString& reason) {
-    ShowError(parent,
-              Text(QT_TRANSLATE_NOOP("ReadingFile", "The reading could not be saved to %1.\n\n%2"))
-                  .arg(QDir::toNativeSeparators(path), reason));
+bool SaveFailure(QString* error, const QString& path, const QString& reason) {
+    return Fail(
+        error, Text(QT_TRANSLATE_NOOP("ReadingFile", "The reading could not be saved to %1.\n\n%2"))
+                   .arg(QDir::toNativeSeparators(path), reason));
+}
+
+std::nullopt_t OpenFailure(QString* error, const QString& path, const QString& reason) {
+    Fail(error,
+         Text(QT_TRANSLATE_NOOP("ReadingFile", "The reading could not be opened from %1.\n\n%2"))
+             .arg(QDir::toNativeSeparators(path), reason));
+    return std::nullopt;
 }
 
 } // namespace
 
-void SaveReading(QWidget* parent, const Reading& reading) {
-    const SavedReading saved{reading.Name, reading.Sex, reading.Month, reading.Day, reading.Year};
-    // Refused before asking for a place: the file could only hold question marks or broken lines.
-    if (const std::optional<SavedField> field = FirstUnsaveableField(saved)) {
-        ShowError(parent, Text(QT_TRANSLATE_NOOP("ReadingFile",
-                                                 "The reading cannot be saved: its %1 holds "
-                                                 "characters that a reading file cannot store."))
-                              .arg(FieldWord(*field)));
-        return;
+QString ReadingFilePath(const QString& chosen) {
+    return chosen.endsWith(dotSuffix, Qt::CaseSensitive) ? chosen : chosen + dotSuffix;
+}
+
+QString SaveRefusal(const Reading& reading) {
+    // The file could only hold question marks or broken lines.
+    if (const std::optional<SavedField> field = FirstUnsaveableField(ToSaved(reading))) {
+        return Text(QT_TRANSLATE_NOOP("ReadingFile",
+                                      "The reading cannot be saved: its %1 holds "
+                                      "characters that a reading file cannot store."))
+            .arg(FieldWord(*field));
     }
+    return {};
+}
 
-    // The save dialog's filter reads "Rich Text Format | *.zod" on Windows, where the bar
-    // separates the description from the pattern. Qt would take every word of that as a pattern,
-    // so the same description and pattern are written the Qt way. Windows' filter index 2 (beyond
-    // the one entry) has no counterpart: the only filter is selected.
-    const QString path = AskForFile(
-        parent, Text(QT_TRANSLATE_NOOP("ReadingFile", "Save Your Zodiac Signs Result ....")),
-        QFileDialog::AcceptSave, QFileDialog::AnyFile,
-        Text(QT_TRANSLATE_NOOP("ReadingFile", "Rich Text Format (*.zod)")));
-    if (path.isEmpty())
-        return;
-
-    // Written aside and moved into place only when complete: a failure leaves any earlier file
-    // as it was. Unbuffered, so that every byte reaches the disk (or fails) before commit():
-    // QSaveFile would otherwise write its buffer inside commit() and move a cut-short file over
-    // the earlier one.
+bool SaveReading(const QString& path, const Reading& reading, QString* error) {
+    // Unbuffered, so that every byte reaches the disk (or fails) before commit(): QSaveFile
+    // would otherwise write its buffer inside commit() and move a cut-short file over the
+    // earlier one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ShowSaveFailure(parent, path, file.errorString());
-        return;
-    }
-    if (!WriteReadingFile(file, saved)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return SaveFailure(error, path, file.errorString());
+    if (!WriteReadingFile(file, ToSaved(reading))) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        ShowSaveFailure(parent, path, reason);
-        return;
+        return SaveFailure(error, path, reason);
     }
     if (!file.commit())
-        ShowSaveFailure(parent, path, file.errorString());
+        return SaveFailure(error, path, file.errorString());
+    return true;
 }
 
-QString AskForReadingFile(QWidget* parent) {
-    return AskForFile(parent, Text(QT_TRANSLATE_NOOP("ReadingFile", "Select the source file")),
-                      QFileDialog::AcceptOpen, QFileDialog::ExistingFile,
-                      Text(QT_TRANSLATE_NOOP("ReadingFile", "Solvane (*.zod)")));
-}
-
-std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
-                                        qsizetype longestName) {
-    const auto refuse = [parent] {
-        ShowError(parent, Text(QT_TRANSLATE_NOOP("ReadingFile", "Please Check The File.")));
+std::optional<SavedReading> LoadReading(const QString& path, qsizetype longestName,
+                                        QString* error) {
+    const auto refuse = [error] {
+        Fail(error, Text(QT_TRANSLATE_NOOP("ReadingFile", "Please Check The File.")));
         return std::nullopt;
     };
     // Only the last three characters count, case and all: "reading.xzod" passes, "READING.ZOD"
@@ -169,24 +103,17 @@ std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
     if (!path.endsWith(suffix, Qt::CaseSensitive))
         return refuse();
 
-    // Only regular files are opened: opening a pipe would wait for a writer forever. A file that
-    // cannot be read changes nothing.
+    // Only regular files are opened: opening a pipe would wait for a writer forever.
     const QFileInfo info(path);
-    if (info.isDir()) {
-        ShowOpenFailure(parent, path,
-                        Text(QT_TRANSLATE_NOOP("ReadingFile", "It is a folder, not a file.")));
-        return std::nullopt;
-    }
-    if (info.exists() && !info.isFile()) {
-        ShowOpenFailure(parent, path,
-                        Text(QT_TRANSLATE_NOOP("ReadingFile", "It is not a regular file.")));
-        return std::nullopt;
-    }
+    if (info.isDir())
+        return OpenFailure(error, path,
+                           Text(QT_TRANSLATE_NOOP("ReadingFile", "It is a folder, not a file.")));
+    if (info.exists() && !info.isFile())
+        return OpenFailure(error, path,
+                           Text(QT_TRANSLATE_NOOP("ReadingFile", "It is not a regular file.")));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowOpenFailure(parent, path, file.errorString());
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return OpenFailure(error, path, file.errorString());
     SavedReading saved = ReadReadingFile(file);
     if (saved.Name.size() > longestName)
         return refuse();

@@ -7,7 +7,9 @@
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/ReadingFileSamples.h"
+#include "support/SampleReading.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/reportwindow/ReportWindow.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -112,12 +114,19 @@ private:
     void (*m_savedHandler)(int) = nullptr;
 };
 
-// Open as the entry window's button does it, with the name box's limit.
-std::optional<SavedReading> OpenReading(QWidget* parent) {
-    const QString path = AskForReadingFile(parent);
-    if (path.isEmpty())
-        return std::nullopt;
-    return LoadReading(parent, path, QLineEdit().maxLength());
+// Save as the report window's button does it.
+void SaveThroughReportWindow(const Reading& reading) {
+    ReportWindow report(reading);
+    report.findChild<QPushButton*>("cmdSave")->click();
+}
+
+// Open as the entry window's button does it; the reading the entry window leaves.
+Reading OpenThroughEntryWindow() {
+    Reading reading;
+    EntryWindow entry(reading);
+    entry.setAttribute(Qt::WA_DeleteOnClose, false);
+    entry.findChild<QPushButton*>("cmdOpen")->click();
+    return reading;
 }
 
 const QString cannotSaveName = QStringLiteral(
@@ -229,7 +238,7 @@ void ReadingFileTest::save() {
     FileDialogSpy spy;
     ModalDriver driver;
     driver.chooseFile(Path(chosen));
-    SaveReading(nullptr, MakeReading(FromFields(fields)));
+    SaveThroughReportWindow(MakeReading(FromFields(fields)));
 
     QCOMPARE(driver.messageTexts(), QStringList());
     QCOMPARE(spy.seen.size(), 1);
@@ -248,9 +257,10 @@ void ReadingFileTest::save() {
         fieldLengths += field.size();
     QCOMPARE(saved.size(), fieldLengths + 10);
 
-    driver.chooseFile(Path(written));
-    const std::optional<SavedReading> opened = OpenReading(nullptr);
-    QVERIFY(opened);
+    QString error;
+    const std::optional<SavedReading> opened =
+        LoadReading(Path(written), QLineEdit().maxLength(), &error);
+    QVERIFY2(opened, qPrintable(error));
     QCOMPARE(Fields(*opened), fields);
 }
 
@@ -274,7 +284,7 @@ void ReadingFileTest::saveRefused() {
     ModalDriver driver;
     driver.answerMessageBox(QMessageBox::Ok);
     driver.chooseFile(Path("refused.zod"));
-    SaveReading(nullptr, MakeReading(FromFields(fields)));
+    SaveThroughReportWindow(MakeReading(FromFields(fields)));
 
     QCOMPARE(driver.messageTexts(), QStringList{message});
     QCOMPARE(driver.messageBoxes().constFirst().icon, QMessageBox::Critical);
@@ -305,7 +315,7 @@ void ReadingFileTest::saveOverExistingFile() {
     driver.answerMessageBox(answer);
     // After "No" the dialog stays open to choose again.
     driver.cancelFileDialog();
-    SaveReading(nullptr, MakeReading(ann));
+    SaveThroughReportWindow(MakeReading(ann));
 
     QCOMPARE(driver.messageBoxes().size(), 1);
     const SeenMessageBox& question = driver.messageBoxes().constFirst();
@@ -363,7 +373,7 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
         std::optional<FileSizeLimit> limit;
         if (sizeLimit >= 0)
             limit.emplace(sizeLimit);
-        SaveReading(nullptr, MakeReading(ann));
+        SaveThroughReportWindow(MakeReading(ann));
     }
 
     QVERIFY(!driver.messageBoxes().isEmpty());
@@ -381,7 +391,7 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
 void ReadingFileTest::saveCancelled() {
     ModalDriver driver;
     driver.cancelFileDialog();
-    SaveReading(nullptr, MakeReading(ann));
+    SaveThroughReportWindow(MakeReading(ann));
     QCOMPARE(driver.fileDialogsSeen(), 1);
     QCOMPARE(driver.messageTexts(), QStringList());
     QCOMPARE(Entries(), QStringList());
@@ -432,7 +442,7 @@ void ReadingFileTest::saveAddsEndingAndAsksAboutWrittenFile() {
     driver.answerMessageBox(answer);
     // After "No" the dialog stays open to choose again.
     driver.cancelFileDialog();
-    SaveReading(nullptr, MakeReading(ann));
+    SaveThroughReportWindow(MakeReading(ann));
 
     QCOMPARE(driver.messageTexts(), questions);
     for (const SeenMessageBox& question : driver.messageBoxes()) {
@@ -467,7 +477,7 @@ void ReadingFileTest::stuckSettingsNeverHoldUpTheDialog() {
     driver.answerMessageBox(QMessageBox::Ok);
     {
         FileSizeLimit nothingMoreFits(0);
-        SaveReading(nullptr, MakeReading(ann));
+        SaveThroughReportWindow(MakeReading(ann));
     }
     QCOMPARE(driver.fileDialogsSeen(), 1);
     QCOMPARE(driver.messageBoxes().size(), 1);
@@ -477,7 +487,7 @@ void ReadingFileTest::stuckSettingsNeverHoldUpTheDialog() {
     QVERIFY(QFile::remove(lock));
     QFile::remove(qtSettings);
     driver.cancelFileDialog();
-    QVERIFY(!OpenReading(nullptr));
+    QVERIFY(OpenThroughEntryWindow().Name.isEmpty());
     QVERIFY(QFile::exists(qtSettings));
 }
 
@@ -500,7 +510,7 @@ void ReadingFileTest::openChecksTheEnding() {
     ModalDriver driver;
     driver.chooseFile(Path(name));
     driver.answerMessageBox(QMessageBox::Ok);
-    const std::optional<SavedReading> opened = OpenReading(nullptr);
+    const Reading opened = OpenThroughEntryWindow();
 
     QCOMPARE(spy.seen.size(), 1);
     const SeenFileDialog& dialog = spy.seen.constFirst();
@@ -512,13 +522,12 @@ void ReadingFileTest::openChecksTheEnding() {
 
     if (accepted) {
         QCOMPARE(driver.messageTexts(), QStringList());
-        QVERIFY(opened);
-        QCOMPARE(Fields(*opened), Fields(ann));
+        QCOMPARE(SampleFields(opened), SampleReadingFields());
     } else {
         QCOMPARE(driver.messageTexts(), QStringList{checkTheFile});
         QCOMPARE(driver.messageBoxes().constFirst().icon, QMessageBox::Critical);
         QCOMPARE(driver.messageBoxes().constFirst().title, QStringLiteral("Solvane"));
-        QVERIFY(!opened);
+        QVERIFY(opened.Name.isEmpty() && opened.StarSign.isEmpty());
     }
 }
 
@@ -644,7 +653,7 @@ void ReadingFileTest::openMissingFile() {
     driver.chooseFile(Path(name));
     driver.answerMessageBox(QMessageBox::Ok);
     driver.cancelFileDialog();
-    QVERIFY(!OpenReading(nullptr));
+    QVERIFY(OpenThroughEntryWindow().Name.isEmpty());
 
     QCOMPARE(driver.fileDialogsSeen(), 2);
     QCOMPARE(driver.messageBoxes().size(), 1);
@@ -659,7 +668,7 @@ void ReadingFileTest::openCancelled() {
     WriteBytes(Path("reading.zod"), annBytes);
     ModalDriver driver;
     driver.cancelFileDialog();
-    QVERIFY(!OpenReading(nullptr));
+    QVERIFY(OpenThroughEntryWindow().Name.isEmpty());
     QCOMPARE(driver.fileDialogsSeen(), 1);
     QCOMPARE(driver.messageTexts(), QStringList());
 }
@@ -678,7 +687,7 @@ void ReadingFileTest::saveThenOpenThroughEntryWindow() {
     const QString path = Path("reading.zod");
     ModalDriver driver;
     driver.chooseFile(path);
-    SaveReading(nullptr, MakeReading(FromFields(fields)));
+    SaveThroughReportWindow(MakeReading(FromFields(fields)));
 
     Reading reading;
     WindowFlow flow(reading);

@@ -1,19 +1,21 @@
 #include "ui/reportwindow/ReportWindow.h"
 
 #include "core/Reading.h"
+#include "kit/Controls.h"
+#include "kit/DesignedColors.h"
+#include "kit/DocumentColors.h"
+#include "kit/Fonts.h"
+#include "kit/LinkLabel.h"
+#include "kit/MessageBoxes.h"
+#include "kit/ProgramWindow.h"
+#include "kit/Twips.h"
+#include "kit/WidgetColors.h"
+#include "readingfiles/ReadingFile.h"
 #include "report/ClipboardGuard.h"
 #include "report/LinkDetection.h"
 #include "report/PrintModule.h"
-#include "readingfiles/ReadingFile.h"
 #include "report/ReportComposer.h"
-#include "kit/DesignedColors.h"
-#include "kit/DocumentColors.h"
-#include "kit/WidgetColors.h"
-#include "kit/Controls.h"
-#include "kit/Fonts.h"
-#include "kit/LinkLabel.h"
-#include "kit/ProgramWindow.h"
-#include "kit/Twips.h"
+#include "ui/reportwindow/SaveReadingDialog.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 
@@ -105,8 +107,18 @@ void ReportWindow::Form_Load() {
     RTB->moveCursor(QTextCursor::Start);
 }
 
+// A reading no file could hold is refused before a place is asked for.
 void ReportWindow::cmdSave_Click() {
-    SaveReading(this, m_reading);
+    if (const QString refusal = SaveRefusal(m_reading); !refusal.isEmpty()) {
+        ShowError(this, refusal);
+        return;
+    }
+    const QString path = AskWhereToSaveReading(this);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveReading(path, m_reading, &error))
+        ShowError(this, error);
 }
 
 void ReportWindow::cmdPrint_Click() {
