@@ -1,8 +1,8 @@
 #include "app/UpdateReminder.h"
 
+#include "core/SettingsLock.h"
 #include "core/format/FieldEncoding.h"
 #include "kit/MessageBoxes.h"
-#include "core/SettingsLock.h"
 #include "web/PageKey.h"
 #include "web/WebLauncher.h"
 

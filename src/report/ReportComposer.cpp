@@ -3,9 +3,9 @@
 #include "core/DateListTexts.h"
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
-#include "report/LinkDetection.h"
 #include "kit/DesignedColors.h"
 #include "kit/DocumentColors.h"
+#include "report/LinkDetection.h"
 #include "web/VendorSite.h"
 
 #include <QColor>

@@ -1,13 +1,13 @@
 #include "ui/about/AboutBox.h"
 
-#include "kit/DesignedColors.h"
-#include "kit/WidgetColors.h"
 #include "kit/Accessibility.h"
 #include "kit/Controls.h"
+#include "kit/DesignedColors.h"
 #include "kit/Fonts.h"
 #include "kit/LinkLabel.h"
 #include "kit/ProgramWindow.h"
 #include "kit/Twips.h"
+#include "kit/WidgetColors.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 

@@ -1,6 +1,6 @@
-#include "support/DesktopPalettes.h"
 #include "kit/ReadableColor.h"
 #include "kit/Twips.h"
+#include "support/DesktopPalettes.h"
 #include "ui/datepicker/DatePicker.h"
 
 #include <QApplication>
