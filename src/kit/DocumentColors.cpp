@@ -1,6 +1,7 @@
 #include "kit/DocumentColors.h"
 
 #include "kit/ReadableColor.h"
+#include "kit/TextFormatProperties.h"
 
 #include <QColor>
 #include <QEvent>
@@ -13,8 +14,6 @@
 #include <QTextEdit>
 
 namespace {
-
-constexpr int designedColorProperty = QTextFormat::UserProperty + 1;
 
 class DocumentColorKeeper : public QObject {
 public:
@@ -39,7 +38,7 @@ public:
 } // namespace
 
 void SetDesignedForeground(QTextCharFormat& format, OleColor designed, const QColor& paper) {
-    format.setProperty(designedColorProperty, designed);
+    format.setProperty(TextFormatProperty::DesignedColor, designed);
     format.setForeground(ReadableOn(ToQColor(designed), paper));
 }
 
@@ -55,10 +54,10 @@ void FitTextColors(QTextDocument& document, const QColor& paper) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            if (!format.hasProperty(designedColorProperty))
+            if (!format.hasProperty(TextFormatProperty::DesignedColor))
                 continue;
-            const QColor chosen =
-                ReadableOn(ToQColor(format.property(designedColorProperty).toUInt()), paper);
+            const QColor chosen = ReadableOn(
+                ToQColor(format.property(TextFormatProperty::DesignedColor).toUInt()), paper);
             if (format.foreground().color() != chosen)
                 runs.append({fragment.position(), fragment.position() + fragment.length(), chosen});
         }

@@ -1,12 +1,12 @@
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
+#include "kit/Fonts.h"
+#include "kit/Twips.h"
 #include "report/PrintModule.h"
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
-#include "kit/Fonts.h"
-#include "kit/Twips.h"
 #include "ui/reportwindow/ReportWindow.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
@@ -152,6 +152,7 @@ private slots:
     void printWithSelectionPrintsWholeReport();
     void printWithoutPrinterDoesNothingVisible();
     void printUnderDarkDesktopIsDarkOnWhitePaper();
+    void nameAndDateKeepTheirColourThroughPaletteChanges();
     void printModule_data();
     void printModule();
     void labelsOpenTheirPages_data();
@@ -555,6 +556,38 @@ void ReportWindowTest::printUnderDarkDesktopIsDarkOnWhitePaper() {
     // The values are black: their strokes leave thousands of near-black dots at this resolution,
     // where near-white text would leave none.
     QVERIFY2(nearBlack >= 1000, qPrintable(counts));
+}
+
+// The name and the date are values like the sign's: on light paper black, on dark paper the
+// same light colour as every other value, and black again once the desktop is light again.
+void ReportWindowTest::nameAndDateKeepTheirColourThroughPaletteChanges() {
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QApplication::setPalette(LightPalette());
+    QCoreApplication::processEvents();
+    OpenReport report(AriesReading());
+    const QString plain = report.box->toPlainText();
+    const auto valueAfter = [&plain](const QString& heading) {
+        return int(plain.indexOf(heading) + heading.size());
+    };
+    const int name = valueAfter(QStringLiteral("Name: "));
+    const int date = valueAfter(QStringLiteral("Date of Birth: "));
+    const int element = valueAfter(QStringLiteral("Element: "));
+    const auto colorAt = [&report](int position) {
+        return FormatOfCharAt(report.box, position).foreground().color();
+    };
+
+    for (const QPalette& palette : {LightPalette(), DarkPalette(), LightPalette()}) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        const bool dark = report.box->palette().color(QPalette::Base).lightness() < 128;
+        const QColor value = colorAt(element);
+        QCOMPARE(value.lightness() > 128, dark);
+        if (!dark)
+            QCOMPARE(value, QColor(Qt::black));
+        QCOMPARE(colorAt(name), value);
+        QCOMPARE(colorAt(date), value);
+    }
 }
 
 void ReportWindowTest::labelsOpenTheirPages_data() {
