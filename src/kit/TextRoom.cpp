@@ -15,6 +15,7 @@ namespace {
 bool roomWanted = false;
 
 const char* const roomMadeProperty = "solvaneRoomMade";
+const char* const designedOverlapProperty = "solvaneDesignedOverlap";
 
 class RoomOnShow : public QObject {
 protected:
@@ -59,15 +60,16 @@ QSize NeededSize(const QWidget* widget) {
     return has;
 }
 
-// The siblings the rectangle would run into; the one control itself and the pair laid over one
-// another on purpose (the co-brand line over the full brand line) aside.
+// The siblings the rectangle would run into; the one control itself and a pair its window laid
+// over one another on purpose aside.
 QList<QWidget*> InTheWay(const QWidget* control, const QRect& rect) {
     QList<QWidget*> found;
     for (QObject* child : control->parentWidget()->children()) {
         auto* sibling = qobject_cast<QWidget*>(child);
         if (!sibling || sibling == control || !IsProgramControl(sibling) || sibling->isHidden())
             continue;
-        const bool designedOverlap = control->objectName().startsWith(QLatin1String("lbl")) &&
+        const bool designedOverlap = control->property(designedOverlapProperty).toBool() &&
+                                     sibling->property(designedOverlapProperty).toBool() &&
                                      sibling->geometry() == control->geometry();
         if (!designedOverlap && sibling->geometry().intersects(rect))
             found << sibling;
@@ -127,6 +129,10 @@ void MakeRoomForTextsWhenShown(QWidget* window) {
         return;
     static RoomOnShow* const filter = new RoomOnShow;
     window->installEventFilter(filter);
+}
+
+void MarkDesignedOverlap(QWidget* control) {
+    control->setProperty(designedOverlapProperty, true);
 }
 
 void MakeRoomForTexts(QWidget* window) {

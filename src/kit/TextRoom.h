@@ -16,3 +16,7 @@ void MakeRoomForTextsWhenShown(QWidget* window);
 
 // Makes the room now.
 void MakeRoomForTexts(QWidget* window);
+
+// Called by a window for each of two controls it lays exactly over one another on purpose:
+// making room never counts such a pair as in each other's way.
+void MarkDesignedOverlap(QWidget* control);
