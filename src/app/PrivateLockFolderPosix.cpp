@@ -32,12 +32,15 @@ QString OwnCacheFolder() {
 
 } // namespace
 
-// The runtime folder, or else a folder of the program's own in the user's cache.
+// The runtime folder, or else a folder of the program's own in the user's cache. A folder is
+// private when it belongs to the user and nobody else may write in it.
 QString PrivateLockFolder() {
-    for (const QString& folder :
-         {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), OwnCacheFolder()}) {
-        if (!folder.isEmpty() && IsPrivateFolder(folder))
-            return folder;
-    }
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime))
+        return runtime;
+    // Made only when needed, so that a run that uses the runtime folder leaves the home as it was.
+    const QString own = OwnCacheFolder();
+    if (!own.isEmpty() && IsPrivateFolder(own))
+        return own;
     return {};
 }

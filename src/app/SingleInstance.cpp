@@ -5,27 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 namespace {
 
-// A lock file whose first line is no process number was left half-written, or put there by
-// something else: it holds no lock. Its writer may be between making the file and filling it,
-// so it is read again after a moment before it counts as junk.
-bool HoldsNoLock(const QLockFile& lock) {
-    for (int look = 0; look < 2; ++look) {
-        qint64 pid = 0;
-        QString hostname;
-        QString appname;
-        if (lock.getLockInfo(&pid, &hostname, &appname) && pid > 0)
-            return false;
-        if (look == 0)
-            QThread::msleep(100);
-    }
-    return true;
-}
-
-QString LockErrorText(const QLockFile& lock) {
+QString LockErrorText(const QLockFile& lock, const QString& path) {
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("a folder is in its place");
     return lock.error() == QLockFile::PermissionError ? QStringLiteral("no permission")
                                                       : QStringLiteral("the folder is unusable");
 }
@@ -42,17 +27,13 @@ SingleInstanceLock::SingleInstanceLock(const QString& lockFilePath)
 bool SingleInstanceLock::tryAcquire() {
     if (m_lock.isLocked())
         return true;
-    if (!m_path.isEmpty()) {
+    if (!m_path.isEmpty() && !QFileInfo(m_path).isDir()) {
         if (m_lock.tryLock(0))
             return true;
-        if (m_lock.error() == QLockFile::LockFailedError) {
-            if (!HoldsNoLock(m_lock))
-                return false;
-            if (m_lock.removeStaleLockFile() && m_lock.tryLock(0))
-                return true;
-            if (m_lock.error() == QLockFile::LockFailedError)
-                return false;
-        }
+        if (m_lock.error() == QLockFile::LockFailedError && TakeOverLeftLock())
+            return true;
+        if (m_lock.error() == QLockFile::LockFailedError)
+            return false;
     }
     if (m_path.isEmpty())
         qWarning("Solvane: no private folder of the user's can hold the single-copy lock, so a "
@@ -60,12 +41,21 @@ bool SingleInstanceLock::tryAcquire() {
     else
         qWarning("Solvane: the single-copy lock %s cannot be made (%s), so a second copy of the "
                  "program would not be noticed.",
-                 qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(LockErrorText(m_lock)));
+                 qPrintable(QDir::toNativeSeparators(m_path)),
+                 qPrintable(LockErrorText(m_lock, m_path)));
     return true;
 }
 
+bool SingleInstanceLock::HoldsProcessNumber(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString hostname;
+    QString appname;
+    return lock.getLockInfo(&pid, &hostname, &appname) && pid > 0;
+}
+
 QString SingleInstanceLock::DefaultLockFilePath() {
-    const QString name = QCoreApplication::applicationName() + QStringLiteral(".lock");
     const QString folder = PrivateLockFolder();
-    return folder.isEmpty() ? QString() : folder + u'/' + name;
+    return folder.isEmpty()
+               ? QString()
+               : folder + u'/' + QCoreApplication::applicationName() + QStringLiteral(".lock");
 }

@@ -1,6 +1,6 @@
 #include "ui/details/SignPicture.h"
 
-#include "ui/common/ProgramArt.h"
+#include "kit/ProgramArt.h"
 
 #include <QPixmapCache>
 

@@ -1,4 +1,0 @@
-#include "ui/common/StandInFace.h"
-
-// The system has the face: the package depends on fonts-dejavu-core.
-void ProvideStandInFace() {}
