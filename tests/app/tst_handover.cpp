@@ -1,3 +1,4 @@
+#include "LockFolderOfCopies.h"
 #include "StartedProgram.h"
 #include "app/Application.h"
 #include "app/ReadingHandOver.h"
@@ -22,8 +23,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -128,11 +127,7 @@ private slots:
 };
 
 void HandOverTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    // Static, so that it outlives the lock the program holds until it ends.
-    static QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ShareLockFolderWithStartedCopies();
     // The program's own name, so that a started copy finds this one's lock and hand-over socket.
     QCoreApplication::setApplicationName(QStringLiteral("solvane"));
 }
@@ -310,6 +305,8 @@ void HandOverTest::garbageMessageIsIgnored() {
 // A copy killed outright leaves its lock and its socket behind; the next copy takes both over,
 // and hands over work again.
 void HandOverTest::crashedCopysLeftoversAreTakenOver() {
+    if (!WithoutUnixSocket().isEmpty())
+        QSKIP(qPrintable(WithoutUnixSocket()));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
@@ -355,14 +352,14 @@ void HandOverTest::unansweredHandOver() {
     QVERIFY(home.isValid());
     const QString ann = home.filePath(QStringLiteral("ann.zod"));
     WriteAnnsReading(ann);
-    StandInCopy running(home.path(), runningCopy);
+    StandInCopy running(LockFolderOfCopies(home.path()), runningCopy);
 
     ProgramRun second(home.path(), {QStringLiteral("ann.zod")});
     if (opensItself) {
         QTRY_VERIFY2_WITH_TIMEOUT(second.lines().contains("window frmSignDetails"),
                                   qPrintable(second.errors()), 30000);
         QCOMPARE(second.process().state(), QProcess::Running);
-        QCOMPARE(LockOwner(home.filePath(QStringLiteral("solvane.lock"))),
+        QCOMPARE(LockOwner(LockFolderOfCopies(home.path()) + QStringLiteral("/solvane.lock")),
                  second.process().processId());
         QVERIFY(!second.lines().join(u'\n').contains(QStringLiteral("box")));
         return;
@@ -377,6 +374,8 @@ void HandOverTest::unansweredHandOver() {
 
 // A runtime folder deeper than a socket address can name still gets its hand-over.
 void HandOverTest::socketPathTooLongForAnAddress() {
+    if (!WithoutUnixSocket().isEmpty())
+        QSKIP(qPrintable(WithoutUnixSocket()));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
@@ -400,12 +399,17 @@ void HandOverTest::socketPathTooLongForAnAddress() {
 // With no folder that only the user can write, no socket is made anywhere: each copy runs on its
 // own, opens its own reading, and says that copies are not counted.
 void HandOverTest::noPrivateFolderNoSocket() {
+    if (!WithoutUnixSocket().isEmpty())
+        QSKIP(qPrintable(WithoutUnixSocket()));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
     const QString runtime = home.filePath(QStringLiteral("shared"));
     QVERIFY(QDir().mkpath(runtime));
-    QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
+    QVERIFY(QFile::setPermissions(
+        runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                     QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::WriteGroup |
+                     QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
     QFile notAFolder(home.filePath(QStringLiteral("cache")));
     QVERIFY(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
@@ -446,6 +450,8 @@ void HandOverTest::namesThatAreNotUtf8Open_data() {
 
 // A file whose name is not valid UTF-8 (copied from an old disk, say) opens like any other.
 void HandOverTest::namesThatAreNotUtf8Open() {
+    if (!WithoutUnixSocket().isEmpty())
+        QSKIP(qPrintable(WithoutUnixSocket()));
     QFETCH(QString, name);
     QFETCH(bool, handedOver);
     QTemporaryDir home;
@@ -453,7 +459,7 @@ void HandOverTest::namesThatAreNotUtf8Open() {
     const QString ann = home.filePath(QStringLiteral("ann.zod"));
     WriteAnnsReading(ann);
     const QByteArray bytes = QFile::encodeName(home.path()) + '/' + NameBytes(name);
-    QCOMPARE(::rename(QFile::encodeName(ann).constData(), bytes.constData()), 0);
+    QCOMPARE(std::rename(QFile::encodeName(ann).constData(), bytes.constData()), 0);
 
     std::unique_ptr<ProgramRun> first;
     if (handedOver) {
@@ -476,6 +482,8 @@ void HandOverTest::namesThatAreNotUtf8Open() {
 
 // An error names the file as a file manager shows it: each byte that is not UTF-8 as U+FFFD.
 void HandOverTest::unopenableNameIsShownAsTheFileManagerShowsIt() {
+    if (!WithoutUnixSocket().isEmpty())
+        QSKIP(qPrintable(WithoutUnixSocket()));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const std::unique_ptr<ProgramRun> run =
