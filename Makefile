@@ -9,6 +9,8 @@
 # make windows    builds Qt for Windows once (cached outside the checkout), then solvane.exe and
 #                 its installer in build-windows/
 # make test-windows  the same, then the tests for Windows, run under Wine
+# make screenshots-windows  every window of the Windows build under Wine, on an Xvfb display, to
+#                 docs/screenshots/windows/
 
 JOBS ?= $(shell nproc)
 FUZZ_RUNS ?= 500000
@@ -21,7 +23,7 @@ WINDOWS_HOST_TOOLS = build-windows-host
 WINE_RUN = $(CURDIR)/scripts/wine-run
 
 .PHONY: run test test-asan fuzz deps build screenshots package bench clean windows-deps \
-	windows-configure windows test-windows
+	windows-configure windows test-windows screenshots-windows
 
 deps:
 	./scripts/install-deps
@@ -83,7 +85,7 @@ windows-configure: windows-deps
 	cmake --build $(WINDOWS_HOST_TOOLS) -j $(JOBS)
 	qt=$$(JOBS=$(JOBS) nice -n 10 ./scripts/build-qt-windows) && \
 	"$$qt/bin/qt-cmake" -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DSOLVANE_WERROR=ON \
-		-DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres \
+		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/MinGWToolchain.cmake \
 		-DSOLVANE_HOST_TOOLS=$(CURDIR)/$(WINDOWS_HOST_TOOLS) \
 		-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE_RUN)
 
@@ -97,6 +99,14 @@ test-windows: windows-configure
 	rm -rf build-windows/wine
 	$(WINE_RUN) --prefix-only
 	cd build-windows && ctest --output-on-failure -j $(JOBS)
+
+# On Windows' own platform plug-in, as a user sees the windows, in a Wine prefix of its own.
+screenshots-windows: windows-configure
+	cmake --build build-windows -j $(JOBS) --target solvane_screenshots
+	rm -rf build-windows/wine-screenshots
+	WINEPREFIX=$(CURDIR)/build-windows/wine-screenshots WINE_SCREEN=1 \
+		xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+		$(WINE_RUN) build-windows/bin/solvane_screenshots.exe docs/screenshots/windows
 
 clean:
 	rm -rf build build-test build-asan build-fuzz build-bench build-windows build-windows-host

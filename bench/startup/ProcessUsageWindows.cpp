@@ -1,8 +1,11 @@
 #include "ProcessUsage.h"
 
-// Qt has no word for a process's CPU time and peak memory: Windows' own calls give them.
-#include <psapi.h>
+// Qt has no word for a process's CPU time and peak memory: Windows' own calls give them. The
+// process-status header needs the Windows header first.
+// clang-format off
 #include <windows.h>
+#include <psapi.h>
+// clang-format on
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "report/BuiltPrintModule.h"
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
+#include "support/FileFaults.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/reportwindow/ReportWindow.h"
@@ -32,7 +33,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -517,7 +517,9 @@ void ReportWindowTest::printModule() {
     } else if (module == u"other") {
         write(QByteArray(built.size(), 'x'));
     } else if (module == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QString cannot = MakePipe(path);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
     } else if (module == u"folder") {
         QVERIFY(QDir().mkpath(path));
     }
