@@ -308,6 +308,8 @@ void ReadingFileTest::saveOverExistingFile() {
     QFETCH(QString, name);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QByteArray, bytes);
+    if (!CannotNameAFile(name).isEmpty())
+        QSKIP(qPrintable(CannotNameAFile(name)));
     const QString path = Path(name);
     WriteBytes(path, "An earlier, much longer reading\r\n");
 
@@ -365,6 +367,8 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
     QFETCH(QString, reason);
     if (sizeLimit >= 0 && !FileSizeLimit::Unsupported().isEmpty())
         QSKIP(qPrintable(FileSizeLimit::Unsupported()));
+    if (!CannotNameAFile(earlier).isEmpty())
+        QSKIP(qPrintable(CannotNameAFile(earlier)));
     const QByteArray earlierBytes("Earlier\r\nMale\r\nJune\r\n9\r\n1999\r\n");
     WriteBytes(Path(earlier), earlierBytes);
 
@@ -381,7 +385,8 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
 
     QVERIFY(!driver.messageBoxes().isEmpty());
     const SeenMessageBox& error = driver.messageBoxes().constLast();
-    QVERIFY2(error.text.startsWith("The reading could not be saved to " + Path(written) + ".\n"),
+    QVERIFY2(error.text.startsWith("The reading could not be saved to " +
+                                   QDir::toNativeSeparators(Path(written)) + ".\n"),
              qPrintable(error.text));
     if (!reason.isEmpty())
         QVERIFY2(error.text.endsWith("\n\n" + reason), qPrintable(error.text));
@@ -436,6 +441,8 @@ void ReadingFileTest::saveAddsEndingAndAsksAboutWrittenFile() {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QStringList, questions);
     QFETCH(QString, written);
+    if (!CannotNameAFile(chosen).isEmpty())
+        QSKIP(qPrintable(CannotNameAFile(chosen)));
     const QByteArray earlier("An earlier, much longer reading\r\n");
     for (const QString& name : existing)
         WriteBytes(Path(name), earlier);
@@ -501,6 +508,8 @@ void ReadingFileTest::stuckSettingsNeverHoldUpTheDialog() {
 // A new account has no settings folder yet: the dialog's state is kept all the same, where Qt
 // keeps it, in a folder for the user alone.
 void ReadingFileTest::dialogStateKeptOnNewAccount() {
+    if (!QtSettingsAreNoFile().isEmpty())
+        QSKIP(qPrintable(QtSettingsAreNoFile()));
     const QString qtSettings = QSettings(QSettings::UserScope, "QtProject").fileName();
     const QString folder = QFileInfo(qtSettings).absolutePath();
     QVERIFY(QDir(folder).removeRecursively());
@@ -648,8 +657,8 @@ void ReadingFileTest::unreadableFileChangesNothing() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(driver.messageTexts(),
-             QStringList{"The reading could not be opened from " + path + ".\n\n" + reason});
+    QCOMPARE(driver.messageTexts(), QStringList{"The reading could not be opened from " +
+                                                QDir::toNativeSeparators(path) + ".\n\n" + reason});
     QCOMPARE(driver.messageBoxes().constFirst().icon, QMessageBox::Critical);
     QCOMPARE(driver.messageBoxes().constFirst().textFormat, Qt::PlainText);
     QVERIFY(entry && entry->isVisible());

@@ -34,5 +34,9 @@ QString MakePipe(const QString& path);
 QString MakeSymlinkLoop(const QString& path);
 QString MakeUnreadable(const QString& path);
 
+// Why the system cannot name a file so (name is one name, or a folder and a name); empty when it
+// can.
+QString CannotNameAFile(const QString& name);
+
 // Why Qt's own settings are no file that a test could leave locked; empty when they are one.
 QString QtSettingsAreNoFile();

@@ -68,3 +68,7 @@ QString MakeUnreadable(const QString& path) {
 QString QtSettingsAreNoFile() {
     return {};
 }
+
+QString CannotNameAFile(const QString&) {
+    return {};
+}

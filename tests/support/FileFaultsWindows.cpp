@@ -1,18 +1,26 @@
 #include "support/FileFaults.h"
 
+#include <QRegularExpression>
+#include <QtGlobal>
+
 QString FileFaultText(FileFault fault) {
-    // Qt reports Windows' own messages.
+    // Qt reports the system's own message for each (Wine's wording differs from Windows').
+    constexpr int fileNotFound = 2;
+    constexpr int accessDenied = 5;
+    constexpr int filenameTooLong = 206;
+    constexpr int diskFull = 112;
+    constexpr int cannotResolveName = 1921;
     switch (fault) {
     case FileFault::Missing:
-        return QStringLiteral("The system cannot find the file specified.");
+        return qt_error_string(fileNotFound);
     case FileFault::TooLarge:
-        return QStringLiteral("There is not enough space on the disk.");
+        return qt_error_string(diskFull);
     case FileFault::SymlinkLoop:
-        return QStringLiteral("The name of the file cannot be resolved by the system.");
+        return qt_error_string(cannotResolveName);
     case FileFault::NameTooLong:
-        return QStringLiteral("The filename or extension is too long.");
+        return qt_error_string(filenameTooLong);
     case FileFault::NoPermission:
-        return QStringLiteral("Access is denied.");
+        return qt_error_string(accessDenied);
     }
     return {};
 }
@@ -42,4 +50,10 @@ QString MakeUnreadable(const QString&) {
 
 QString QtSettingsAreNoFile() {
     return QStringLiteral("Qt keeps its own settings in the registry on Windows");
+}
+
+QString CannotNameAFile(const QString& name) {
+    if (name.contains(QRegularExpression(QStringLiteral("[<>:\"|?*]"))))
+        return QStringLiteral("Windows file names cannot hold <, >, :, \", |, ? or *");
+    return {};
 }

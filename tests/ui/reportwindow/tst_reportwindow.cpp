@@ -6,6 +6,7 @@
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
 #include "support/FileFaults.h"
+#include "support/LinuxTools.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/reportwindow/ReportWindow.h"
@@ -447,6 +448,8 @@ void ReportWindowTest::printWithSelectionPrintsWholeReport() {
 
     QVERIFY(!report.box->textCursor().hasSelection());
     QCOMPARE(printer.docName(), QStringLiteral("Solvane reading"));
+    if (!WithoutLinuxTools().isEmpty())
+        QSKIP(qPrintable(WithoutLinuxTools()));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
@@ -561,6 +564,8 @@ void ReportWindowTest::printUnderDarkDesktopIsDarkOnWhitePaper() {
     printer.setOutputFileName(pdf);
     PrintReport(*report.box, &printer);
 
+    if (!WithoutLinuxTools().isEmpty())
+        QSKIP(qPrintable(WithoutLinuxTools()));
     // The first page as paper shows it, at 75 dots per inch.
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
