@@ -104,7 +104,7 @@ test-windows: windows-configure
 screenshots-windows: windows-configure
 	cmake --build build-windows -j $(JOBS) --target solvane_screenshots
 	rm -rf build-windows/wine-screenshots
-	WINEPREFIX=$(CURDIR)/build-windows/wine-screenshots WINE_SCREEN=1 \
+	WINEPREFIX=$(CURDIR)/build-windows/wine-screenshots QT_QPA_PLATFORM=windows \
 		xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
 		$(WINE_RUN) build-windows/bin/solvane_screenshots.exe docs/screenshots/windows
 
