@@ -216,8 +216,8 @@
         <location filename="../src/report/ReadingFile.cpp" line="+56"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>El fichero %1 ya existe.
-¿Desea reemplazarlo?</translation>
+        <translation>El archivo %1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+12"/>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>Guardar el resultado de tu signo del zodiaco</translation>
+        <translation>Guardar la lectura de tu signo del zodiaco</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -514,7 +514,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+14"/>
         <source>You are very stubborn, and once your mind is made up it is almost impossible to shift it. You resist change even when it would help you, preferring the familiar to the new.  You can be possessive of the people and things you own, and jealousy can creep in. You may be lazy or self-indulgent when life is comfortable. Your slow pace can frustrate others, and your anger, though rare, is fierce once roused.</source>
-        <translation>Tienes una gran terquedad y, cuando tomas una decisión, es casi imposible hacerte cambiar de idea. Te resistes al cambio incluso cuando te beneficiaría, porque prefieres lo conocido a lo nuevo. Puedes tener un afán posesivo con las personas y las cosas que consideras tuyas, y los celos pueden colarse en tu vida. Cuando la vida es cómoda, puedes caer en la pereza o en la autocomplacencia. Tu ritmo lento puede exasperar a los demás, y tu enfado, aunque poco frecuente, es feroz cuando estalla.</translation>
+        <translation>Eres una persona muy terca y, cuando tomas una decisión, es casi imposible hacerte cambiar de idea. Te resistes al cambio incluso cuando te beneficiaría, porque prefieres lo conocido a lo nuevo. Puedes tener un afán posesivo con las personas y las cosas que consideras tuyas, y los celos pueden colarse en tu vida. Cuando la vida es cómoda, puedes caer en la pereza o en la autocomplacencia. Tu ritmo lento puede exasperar a los demás, y tu enfado, aunque poco frecuente, es feroz cuando estalla.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -694,7 +694,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>You are leaders and organisers by nature, and people look to you naturally when a firm decision has to be made. You are generous, warm hearted and loyal, and you give freely to all those you love.  You are proud and dignified, and you set yourself high standards.You love drama, colour and excitement, and you have a natural flair for entertaining others. You are creative and expressive, and you shine on any stage, whether in the theatre, the office or the family kitchen. You are confident and courageous, and you face difficulties with your head held high.  You are enthusiastic and cheerful, and your sunny optimism lifts the spirits of everyone around you. You are big hearted and forgiving, and you do not hold grudges once an apology is made. You are protective of the weak and you will defend a friend or a cause to the end.  You enjoy the finer things in life, and you know how to make any occasion special. Your honesty, vitality and sense of fun make you a much loved friend and partner.</source>
-        <translation>Por naturaleza sabes liderar y organizar, y la gente recurre a ti de forma espontánea cuando hay que tomar una decisión firme. Eres una persona generosa, leal y de gran corazón, y das sin reservas a todas las personas que quieres. Tienes orgullo y dignidad, y te pones el listón muy alto. Te encantan el drama, el color y la emoción, y tienes un don natural para entretener a los demás. Tu creatividad y tu expresividad te hacen brillar en cualquier escenario, ya sea el teatro, la oficina o la cocina familiar. Tienes seguridad en ti y mucho valor, y afrontas las dificultades con la cabeza bien alta. Tu entusiasmo, tu alegría y tu optimismo radiante levantan el ánimo de todos los que te rodean. Tienes un gran corazón y sabes perdonar, y no guardas rencor una vez que alguien se ha disculpado. Proteges a los más débiles y defiendes a una amistad o una causa hasta el final. Disfrutas de los placeres refinados de la vida y sabes convertir cualquier ocasión en algo especial. Tu honestidad, tu vitalidad y tu sentido del humor hacen de ti una amistad y una pareja muy querida.</translation>
+        <translation>Por naturaleza sabes liderar y organizar, y la gente recurre a ti de forma espontánea cuando hay que tomar una decisión firme. Eres una persona generosa, leal y de gran corazón, y das sin reservas a todas las personas que quieres. Eres una persona orgullosa y digna, y te pones el listón muy alto. Te encantan el dramatismo, el color y la emoción, y tienes un don natural para entretener a los demás. Tu creatividad y tu expresividad te hacen brillar en cualquier escenario, ya sea el teatro, la oficina o la cocina familiar. Tienes seguridad en ti y mucho valor, y afrontas las dificultades con la cabeza bien alta. Tu entusiasmo, tu alegría y tu optimismo radiante levantan el ánimo de todos los que te rodean. Tienes un gran corazón y sabes perdonar, y no guardas rencor una vez que alguien se ha disculpado. Proteges a los más débiles y defiendes a una amistad o una causa hasta el final. Disfrutas de los placeres refinados de la vida y sabes convertir cualquier ocasión en algo especial. Tu honestidad, tu vitalidad y tu sentido del humor hacen de ti una amistad y una pareja muy querida.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -780,12 +780,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>You are highly diplomatic and tactful, and you always look for a peaceful way to settle a disagreement. You are charming, courteous and sociable, and people enjoy your company.  You have a strong sense of justice and fair play, and you will stand up for anyone who is treated unfairly. You love beauty and harmony in all its forms, and you have a refined taste in art, music, fashion and design. You are romantic and affectionate, and you give your best in close partnerships.  You are a good listener who can see every side of a question before giving a view. You are easygoing and gracious, and make guests feel welcome. Your gentle, cooperative nature helps you bring people together and build lasting friendships.</source>
-        <translation>Tienes mucha diplomacia y mucho tacto, y siempre buscas una forma pacífica de resolver un desacuerdo. Eres una persona encantadora, cortés y sociable, y la gente disfruta de tu compañía. Tienes un fuerte sentido de la justicia y del juego limpio, y defiendes a cualquiera que reciba un trato injusto. Amas la belleza y la armonía en todas sus formas, y tienes un gusto refinado para el arte, la música, la moda y el diseño. Tu lado romántico y cariñoso hace que des lo mejor de ti en las relaciones de pareja. Sabes escuchar y eres capaz de ver todas las caras de una cuestión antes de dar tu opinión. Eres una persona tranquila y amable, y haces que tus invitados se sientan bienvenidos. Tu carácter dulce y cooperativo te ayuda a unir a las personas y a forjar amistades duraderas.</translation>
+        <translation>Eres una persona muy diplomática y con mucho tacto, y siempre buscas una forma pacífica de resolver un desacuerdo. Eres una persona encantadora, cortés y sociable, y la gente disfruta de tu compañía. Tienes un fuerte sentido de la justicia y del juego limpio, y defiendes a cualquiera que reciba un trato injusto. Amas la belleza y la armonía en todas sus formas, y tienes un gusto refinado para el arte, la música, la moda y el diseño. Tu lado romántico y cariñoso hace que des lo mejor de ti en las relaciones de pareja. Sabes escuchar y eres capaz de ver todas las caras de una cuestión antes de dar tu opinión. Eres una persona tranquila y amable, y haces que tus invitados se sientan bienvenidos. Tu carácter dulce y cooperativo te ayuda a unir a las personas y a forjar amistades duraderas.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You cannot take make decisions easily, and you may weigh every option until the chance slips away.  You hate conflict so much that you might agree with others just to keep the peace. You are easily swayed by other people&apos;s views. You may be vain about your appearance, and self-indulgent when life is easy. Your wish to please everyone can leave you seeming shallow.</source>
-        <translation>Te cuesta tomar decisiones, y puedes sopesar cada opción hasta que se te escapa la oportunidad. Odias tanto los conflictos que puedes dar la razón a los demás solo para mantener la paz. Las opiniones ajenas te influyen con facilidad. Puedes pecar de vanidad con tu aspecto y de autocomplacencia cuando la vida te resulta fácil. Tu deseo de agradar a todo el mundo puede hacer que parezcas superficial.</translation>
+        <translation>Te cuesta tomar decisiones, y puedes sopesar cada opción hasta que se te escapa la oportunidad. Odias tanto los conflictos que puedes dar la razón a los demás solo para mantener la paz. Las opiniones ajenas te influyen con facilidad. Puedes preocuparte en exceso por tu aspecto y caer en la autocomplacencia cuando la vida te resulta fácil. Tu deseo de agradar a todo el mundo puede hacer que parezcas superficial.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1115,7 +1115,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+8"/>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation>Personajes famosos nacidos bajo este signo</translation>
+        <translation>Famosos nacidos bajo este signo</translation>
     </message>
     <message>
         <location line="+8"/>
