@@ -21,7 +21,7 @@
     <message>
         <location line="+3"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie diese Software unter Ihrer eigenen Marke auf Ihrer Website an.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie online Geld mit Ihrem eigenen Internetgeschäft und bieten Sie diese Software unter Ihrer Marke an.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -417,7 +417,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+8"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie diese Software unter Ihrer eigenen Marke auf Ihrer Website an. Klicken Sie hier für mehr Informationen.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie Geld mit Ihrem eigenen Internetgeschäft und bieten Sie diese Software unter Ihrer Marke an. Mehr dazu hier.</translation>
     </message>
 </context>
 <context>
@@ -1040,12 +1040,12 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location filename="../src/ui/details/SignDetailsWindow.cpp" line="+38"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie diese Software unter Ihrer eigenen Marke auf Ihrer Website an. Klicken Sie hier für mehr Informationen.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie Geld mit Ihrem eigenen Internetgeschäft und bieten Sie diese Software unter Ihrer Marke an. Mehr dazu hier.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Versehen Sie diese Software mit Ihrer Marke: mehr Kundenbindung und mehr Besucher für Ihre Website. Setzen Sie hier den Namen und den Link Ihrer Website ein. Einzelheiten unter „Hilfe“. Klicken Sie hier für mehr Informationen zum Co-Branding.</translation>
+        <translation>Ihre Marke in dieser Software: mehr Kundenbindung und mehr Besucher. Tragen Sie hier Namen und Link Ihrer Website ein, Einzelheiten unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <location line="+62"/>

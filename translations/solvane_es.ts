@@ -21,7 +21,7 @@
     <message>
         <location line="+3"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en internet y gana dinero en línea. Consigue este programa totalmente personalizado con la marca de tu sitio web.</translation>
+        <translation>Negocio desde casa: crea tu empresa en internet y gana dinero en línea. Ofrece este programa con la marca de tu sitio web.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -417,7 +417,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+8"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en internet y gana dinero en línea. Consigue este programa totalmente personalizado con la marca de tu sitio web. Haz clic aquí para saber más.</translation>
+        <translation>Negocio desde casa: crea tu empresa en internet y gana dinero en línea. Ofrece este programa con la marca de tu sitio web. Haz clic aquí para saber más.</translation>
     </message>
 </context>
 <context>
@@ -1040,12 +1040,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/ui/details/SignDetailsWindow.cpp" line="+38"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en internet y gana dinero en línea. Consigue este programa totalmente personalizado con la marca de tu sitio web. Haz clic aquí para saber más.</translation>
+        <translation>Negocio desde casa: crea tu empresa en internet y gana dinero en línea. Ofrece este programa con la marca de tu sitio web. Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Añade la marca de tu sitio a este programa. Aumenta la fidelidad de tus visitantes y el tráfico de tu sitio. Pon aquí el nombre y el enlace de tu sitio. Consulta la «Ayuda» para más detalles. Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Lleva la marca de tu sitio a este programa: más fidelidad y más visitas. Escribe aquí el nombre y el enlace de tu sitio (detalles en la «Ayuda»). Más sobre la marca compartida, aquí.</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1297,7 +1297,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+11"/>
         <source>Visit Our Software Catalogue Now</source>
-        <translation>Visita ya nuestro catálogo de programas</translation>
+        <translation>Visita nuestro catálogo de programas</translation>
     </message>
     <message>
         <location line="+24"/>
