@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,7 +148,8 @@ public:
 
     // The lines reported so far.
     QStringList lines() {
-        m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+        // A character may arrive split over two reads.
+        m_output += m_decoder.decode(m_process.readAllStandardOutput());
         return m_output.split(u'\n', Qt::SkipEmptyParts);
     }
 
@@ -155,6 +157,7 @@ public:
 
 private:
     QProcess m_process;
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
     QString m_output;
 };
 
@@ -884,15 +887,16 @@ void StartupTest::speaksTheDesktopsLanguage_data() {
                        report + QStringLiteral("Nombre: Ann"),
                        report + QStringLiteral("Fecha de nacimiento: 21 de marzo de 1980"),
                        report + QStringLiteral("Elemento: Fuego")};
+    // The report's plain text gives its no-break spaces as spaces.
     QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8")
-                            << QStringList{
-                                   name + QStringLiteral("Nom"),
-                                   month + QStringLiteral("Mois"),
-                                   proceed + QStringLiteral("&Continuer"),
-                                   sex + QStringLiteral("Sexe"),
-                                   report + QStringLiteral("Nom\u00a0: Ann"),
-                                   report + QStringLiteral("Date de naissance\u00a0: 21 mars 1980"),
-                                   report + QStringLiteral("Élément\u00a0: Feu")};
+                            << QStringList{name + QStringLiteral("Nom"),
+                                           month + QStringLiteral("Mois"),
+                                           proceed + QStringLiteral("&Continuer"),
+                                           sex + QStringLiteral("Sexe"),
+                                           report + QStringLiteral("Nom : Ann"),
+                                           report +
+                                               QStringLiteral("Date de naissance : 21 mars 1980"),
+                                           report + QStringLiteral("Élément : Feu")};
     QTest::newRow("Italian") << QStringLiteral("it_IT.UTF-8")
                              << QStringList{name + QStringLiteral("Nome"),
                                             month + QStringLiteral("Mese"),
