@@ -1287,7 +1287,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+15"/>
         <source>Download Our Other Programs</source>
-        <translation>Weitere Programme herunterladen</translation>
+        <translation>Mehr Programme herunterladen</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -185,15 +185,16 @@ QMap<QString, QMargins> TextClearances(QWidget* window) {
             continue;
         QString text;
         const auto [glyphs, room] = TextPlace(control, &text);
-        if (glyphs.isEmpty() || qobject_cast<QGroupBox*>(control))
+        if (glyphs.isEmpty())
             continue;
         // Across, as far as the glyphs go; up and down, as far as the lines go.
         const QRect lines = TextPlace(control, &text, Extent::LineBoxes).first;
         const QRect ink(QPoint(glyphs.left(), lines.top()), QPoint(glyphs.right(), lines.bottom()));
-        // A button's text keeps clear of the button's own edges; any other text of its panel's
-        // edges and of the controls beside, above and below it.
+        // A button's text and a frame's title keep clear of their own control's edges; any
+        // other text of its panel's edges and of the controls beside, above and below it.
         const QRect inParent = ink.translated(control->pos());
-        const bool button = qobject_cast<QPushButton*>(control);
+        const bool button =
+            qobject_cast<QPushButton*>(control) || qobject_cast<QGroupBox*>(control);
         const QRect bounds = button ? room.translated(control->pos()) : parent->rect();
         QMargins clear(inParent.left() - bounds.left(), inParent.top() - bounds.top(),
                        bounds.right() - inParent.right(), bounds.bottom() - inParent.bottom());

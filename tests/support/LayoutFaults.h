@@ -11,6 +11,6 @@ class QWidget;
 QStringList LayoutFaults(QWidget* window);
 
 // For each text the window shows, by "parent/control" name: how far its glyphs keep from the
-// edges of the panel it sits in (a button's text: of the button's own edges) and from the nearest
-// control on each side, in pixels.
+// edges of the panel it sits in (a button's text and a frame's title: of their own edges) and from
+// the nearest control on each side, in pixels.
 QMap<QString, QMargins> TextClearances(QWidget* window);
