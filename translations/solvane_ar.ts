@@ -11,7 +11,7 @@
     <message>
         <location line="+16"/>
         <source>Solvane is sun sign interpretation software. This program finds out your sun sign and gives a detailed report of characteristics and features of your sign. This helps you understand your positive and negative traits, thus helping you improve your personality.</source>
-        <translation>Solvane برنامج لتفسير البرج الشمسي. يحدّد هذا البرنامج برجك الشمسي ويقدّم لك تقريرًا مفصّلًا عن خصائص برجك وصفاته. يساعدك ذلك على فهم صفاتك الإيجابية والسلبية، فتتمكّن من تطوير شخصيتك.</translation>
+        <translation>برنامج Solvane لتفسير البرج الشمسي. يحدّد هذا البرنامج برجك الشمسي ويقدّم لك تقريرًا مفصّلًا عن خصائص برجك وصفاته. يساعدك ذلك على فهم صفاتك الإيجابية والسلبية، فتتمكّن من تطوير شخصيتك.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -207,7 +207,7 @@
     <message>
         <location filename="../src/ui/common/ProgramWindow.cpp" line="+13"/>
         <source>Solvane v%1</source>
-        <translation>Solvane الإصدار %1</translation>
+        <translation>Solvane v%1</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+2"/>
         <source>Lucky Day: </source>
-        <translation>Jour de chance : </translation>
+        <translation>Jour porte-bonheur : </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1105,7 +1105,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+8"/>
         <source>Lucky Day</source>
-        <translation>Jour de chance</translation>
+        <translation>Jour porte-bonheur</translation>
     </message>
     <message>
         <location line="+8"/>
