@@ -7,13 +7,18 @@
 #include "support/ModalDriver.h"
 #include "support/SampleReading.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -92,6 +97,46 @@ QList<QWidget*> Controls(QWidget* window) {
             !widget->objectName().startsWith(u"qt_"))
             controls << widget;
     return controls;
+}
+
+// The access key a text marks, lower case; none for a text without one ("&&" shows an ampersand,
+// and so does one before a space).
+QString AccessKey(const QString& text) {
+    static const QRegularExpression key(QStringLiteral("&([^&\\s])"));
+    const QRegularExpressionMatch match = key.match(QString(text).remove(QStringLiteral("&&")));
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+// The access keys used twice where one key press must find one control: among the window's
+// buttons and menu bar titles, and within each menu.
+QStringList AccessKeyClashes(QWidget* window) {
+    QStringList clashes;
+    const auto check = [&clashes](const QString& where, const QStringList& texts) {
+        QMap<QString, QString> taken;
+        for (const QString& text : texts) {
+            const QString key = AccessKey(text);
+            if (key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                clashes << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, taken[key], text);
+            taken.insert(key, text);
+        }
+    };
+    QStringList windowTexts;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window) && !button->objectName().startsWith(u"qt_"))
+            windowTexts << button->text();
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (const QAction* action : bar->actions())
+            windowTexts << action->text();
+    check(window->objectName(), windowTexts);
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        QStringList menuTexts;
+        for (const QAction* action : menu->actions())
+            menuTexts << action->text();
+        check(menu->objectName(), menuTexts);
+    }
+    return clashes;
 }
 
 // Seen from the other side: left and right swap.
@@ -223,9 +268,10 @@ void LanguagesTest::layoutHolds_data() {
     }
 }
 
-// Every text fits inside its control, keeps as clear of its frame and neighbours as the English
-// one does, and no control covers another's text, in every language; the object names and the
-// Tab order are those of the English window. A right-to-left language shows every control at
+// Every text fits inside its control, no access key is used twice in one window or menu, every
+// text keeps as clear of its frame and neighbours as the English one does, and no control covers
+// another's text, in every language; the object names and the Tab order are those of the English
+// window. A right-to-left language shows every control at
 // the mirror of its English place, grown only where its text needs it.
 void LanguagesTest::layoutHolds() {
     QFETCH(QString, language);
@@ -245,6 +291,8 @@ void LanguagesTest::layoutHolds() {
     QCOMPARE(mirrored, language == u"ar");
     const QStringList faults = LayoutFaults(shown.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    const QStringList clashes = AccessKeyClashes(shown.get());
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
     const QStringList crowded =
         CrowdedTexts(englishClearances, TextClearances(shown.get()), mirrored);
     QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(u'\n')));
