@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
 #endif
     AnswerCommandLine(argc, argv);
     QApplication application(argc, argv);
-    if (!StartApplication(ReadingFileArguments()))
+    if (!StartApplication(ReadingFileArguments(argc, argv)))
         return 0;
     return application.exec();
 }

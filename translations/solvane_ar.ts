@@ -36,6 +36,14 @@
         <source>Application is already running</source>
         <translation>البرنامج قيد التشغيل بالفعل.</translation>
     </message>
+    <message>
+        <source>Solvane is running but does not answer, so these readings could not be handed to it:
+
+%1</source>
+        <translation>يعمل Solvane لكنه لا يستجيب، لذلك تعذّر تسليمه هذه القراءات:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatePicker</name>

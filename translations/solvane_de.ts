@@ -36,6 +36,14 @@
         <source>Application is already running</source>
         <translation>Das Programm läuft bereits.</translation>
     </message>
+    <message>
+        <source>Solvane is running but does not answer, so these readings could not be handed to it:
+
+%1</source>
+        <translation>Solvane läuft bereits, antwortet aber nicht. Diese Deutungen konnten deshalb nicht übergeben werden:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatePicker</name>

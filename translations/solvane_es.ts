@@ -36,6 +36,14 @@
         <source>Application is already running</source>
         <translation>El programa ya se está ejecutando.</translation>
     </message>
+    <message>
+        <source>Solvane is running but does not answer, so these readings could not be handed to it:
+
+%1</source>
+        <translation>Solvane ya se está ejecutando, pero no responde, así que no se le han podido pasar estas lecturas:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatePicker</name>

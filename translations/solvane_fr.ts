@@ -36,6 +36,14 @@
         <source>Application is already running</source>
         <translation>Le programme est déjà en cours d’exécution.</translation>
     </message>
+    <message>
+        <source>Solvane is running but does not answer, so these readings could not be handed to it:
+
+%1</source>
+        <translation>Solvane est en cours d’exécution mais ne répond pas ; ces lectures n’ont donc pas pu lui être transmises :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatePicker</name>

@@ -36,6 +36,14 @@
         <source>Application is already running</source>
         <translation>Il programma è già in esecuzione.</translation>
     </message>
+    <message>
+        <source>Solvane is running but does not answer, so these readings could not be handed to it:
+
+%1</source>
+        <translation>Solvane è in esecuzione ma non risponde, quindi non è stato possibile passargli queste letture:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatePicker</name>

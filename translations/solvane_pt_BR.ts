@@ -36,6 +36,14 @@
         <source>Application is already running</source>
         <translation>O programa já está em execução.</translation>
     </message>
+    <message>
+        <source>Solvane is running but does not answer, so these readings could not be handed to it:
+
+%1</source>
+        <translation>O Solvane está em execução, mas não responde; por isso, não foi possível entregar estas leituras a ele:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatePicker</name>

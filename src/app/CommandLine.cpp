@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "format/FileNames.h"
+
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -91,9 +93,20 @@ void AnswerCommandLine(int argc, char* argv[]) {
     parser.process(arguments);
 }
 
-QStringList ReadingFileArguments() {
+QStringList ReadingFileArguments(int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+    // Qt reads the command line as the system keeps it, in UTF-16.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    const QStringList arguments = QCoreApplication::arguments();
+#else
+    // The bytes of each file name kept whole, even where they are not UTF-8.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(FileNameFromNative(QByteArray(argv[i])));
+#endif
     QCommandLineParser parser;
     DescribeCommandLine(parser);
-    parser.process(QCoreApplication::arguments());
+    parser.process(arguments);
     return parser.positionalArguments();
 }

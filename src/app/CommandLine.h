@@ -13,5 +13,5 @@
 void AnswerCommandLine(int argc, char* argv[]);
 
 // The reading files named on the command line, in order; empty when none is. Runs once the
-// application object has taken Qt's own options out of the arguments.
-QStringList ReadingFileArguments();
+// application object has taken Qt's own options out of argc and argv.
+QStringList ReadingFileArguments(int argc, char* argv[]);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,20 +7,15 @@
 
 #include <deque>
 
-class QSocketNotifier;
+class HandOverServer;
 
-// Hands reading files from a second start of the program to the copy already running.
-//
-// The running copy listens on a local (Unix domain) socket beside its single-instance lock, in
-// the user's own runtime folder, and the socket itself is open to its owner only. It is driven
-// by the event loop through a socket notifier: Qt's network library would bring ten more
-// libraries into every start, a twentieth more instructions before the first window. Each
-// connection carries one message: the absolute path of a reading file, encoded as the file system
-// names it, ended by a line feed. A message that is too long, not a path, or not ended within a few
-// seconds is dropped with its connection.
+// Hands reading files from a second start of the program to the copy already running, over the
+// per-user channel of HandOverChannel.h beside the single-instance lock.
 //
 // Paths that arrive are queued and handed on one at a time through readingArrived, never while a
-// modal dialog or message box is open: they wait until it closes.
+// modal dialog or message box is open: they wait until it closes. Between two, the event loop
+// gets a turn, so that a burst of hundreds (one start per file of a selection) neither freezes
+// the windows nor piles up the windows it leaves behind.
 class ReadingHandOver : public QObject {
     Q_OBJECT
 
@@ -30,23 +24,22 @@ public:
                              QObject* parent = nullptr);
     ~ReadingHandOver() override;
 
-    // Starts listening. A socket left by a copy that crashed is removed first: only the holder
-    // of the single-instance lock calls this. False when the socket cannot be made.
+    // Starts listening. A channel left by a copy that crashed is removed first: only the holder
+    // of the single-instance lock calls this. False when none can be made.
     bool listen();
 
-    // Queues paths to be handed on as if they had arrived through the socket.
+    // Queues paths to be handed on as if they had arrived through the channel.
     void enqueue(const QStringList& paths);
 
-    // Sends each path to the running copy; false when one could not be delivered (no copy
-    // listens, or it did not take the message). Relative paths are made absolute first.
-    static bool SendReadings(const QStringList& paths,
-                             const QString& serverPath = DefaultServerPath());
+    // Sends each path to the running copy, in order, relative ones made absolute. Returns the
+    // first path the running copy did not answer for and those after it: empty when every one
+    // was delivered.
+    static QStringList SendReadings(const QStringList& paths,
+                                    const QString& serverPath = DefaultServerPath());
 
-    // Beside the single-instance lock, in the same per-user folder.
+    // Beside the single-instance lock, in the same per-user folder; empty when there is no such
+    // folder, for the channel is never put where other users could reach it.
     static QString DefaultServerPath();
-
-    // The longest message taken: a path of PATH_MAX bytes and its line feed.
-    static constexpr qsizetype maximumMessageSize = 4096 + 1;
 
 signals:
     // One reading file to open; the next follows only once control returns to the event loop
@@ -54,12 +47,10 @@ signals:
     void readingArrived(const QString& path);
 
 private:
-    void acceptConnections();
+    bool take(const QByteArray& message);
     void deliverNext();
 
-    QString m_serverPath;
-    int m_listener = -1;
-    QSocketNotifier* m_listening = nullptr;
+    HandOverServer* m_server;
     std::deque<QString> m_waiting;
-    QTimer m_retry;
+    QTimer m_next;
 };

@@ -4,15 +4,15 @@
 #include <QString>
 
 // A per-user lock held for the life of the process, so that a second copy can tell that one
-// already runs. A lock left behind by a copy that crashed, or a lock file that holds no lock at
-// all (empty or junk), is taken over.
+// already runs. A lock file that no running copy holds (left by a copy that crashed, empty, junk,
+// or made by another process or user in the user's own folder) is taken over.
 class SingleInstanceLock {
 public:
     explicit SingleInstanceLock(const QString& lockFilePath = DefaultLockFilePath());
 
-    // Takes the lock. False only when another living copy holds it. Where no lock can be made
-    // (no private folder, or one that cannot be written), a warning says that copies are not
-    // counted, and this copy runs.
+    // Takes the lock. False only when another running copy holds it. Where no lock can be made
+    // (no private folder, one that cannot be written, a folder in the lock file's place), a
+    // warning says that copies are not counted, and this copy runs.
     bool tryAcquire();
 
     // The lock in the first private folder of the user's that can be written: the runtime
@@ -22,6 +22,8 @@ public:
     static QString DefaultLockFilePath();
 
 private:
+    bool TakeOverLeftLock();
+
     QLockFile m_lock;
     QString m_path;
 };

@@ -1,6 +1,7 @@
 #include "report/ReadingFile.h"
 
 #include "core/Reading.h"
+#include "format/FileNames.h"
 #include "format/ReadingFileCodec.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PlainFileDialog.h"
@@ -100,7 +101,7 @@ QString AskForFile(QWidget* parent, const QString& title, QFileDialog::AcceptMod
 void ShowOpenFailure(QWidget* parent, const QString& path, const QString& reason) {
     ShowError(parent, Text(QT_TRANSLATE_NOOP("ReadingFile",
                                              "The reading could not be opened from %1.\n\n%2"))
-                          .arg(QDir::toNativeSeparators(path), reason));
+                          .arg(DisplayedFileName(path), reason));
 }
 
 void ShowSaveFailure(QWidget* parent, const QString& path, const QString& reason) {
@@ -171,20 +172,21 @@ std::optional<SavedReading> LoadReading(QWidget* parent, const QString& path,
 
     // Only regular files are opened: opening a pipe would wait for a writer forever. A file that
     // cannot be read changes nothing.
-    const QFileInfo info(path);
-    if (info.isDir()) {
+    QFile file;
+    QString reason;
+    switch (OpenRegularFile(file, path, &reason)) {
+    case OpenFailure::None:
+        break;
+    case OpenFailure::Folder:
         ShowOpenFailure(parent, path,
                         Text(QT_TRANSLATE_NOOP("ReadingFile", "It is a folder, not a file.")));
         return std::nullopt;
-    }
-    if (info.exists() && !info.isFile()) {
+    case OpenFailure::NotRegularFile:
         ShowOpenFailure(parent, path,
                         Text(QT_TRANSLATE_NOOP("ReadingFile", "It is not a regular file.")));
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowOpenFailure(parent, path, file.errorString());
+    case OpenFailure::System:
+        ShowOpenFailure(parent, path, reason);
         return std::nullopt;
     }
     SavedReading saved = ReadReadingFile(file);

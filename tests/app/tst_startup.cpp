@@ -1,5 +1,5 @@
+#include "StartedProgram.h"
 #include "app/Application.h"
-#include "app/ReadingHandOver.h"
 #include "app/SingleInstance.h"
 #include "format/ReadingFileCodec.h"
 #include "support/ModalDriver.h"
@@ -7,18 +7,18 @@
 #include "support/UrlRecorder.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocalSocket>
+#include <QLockFile>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,140 +26,20 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <grp.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-// A PID that belonged to a process which has ended.
-qint64 DeadProcessId() {
-    QProcess process;
-    process.start(QStringLiteral("true"), {});
-    process.waitForStarted();
-    const qint64 id = process.processId();
-    process.waitForFinished();
-    return id;
-}
-
-void WriteReading(const QString& path, const SavedReading& saved) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !WriteReadingFile(file, saved))
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-// A reading file for Ann, born 21 March 1980 (Aries), at path.
-void WriteAnnsReading(const QString& path) {
-    WriteReading(path, SavedReading{QStringLiteral("Ann"), QStringLiteral("Female"),
-                                    QStringLiteral("March"), QStringLiteral("21"),
-                                    QStringLiteral("1980")});
-}
-
-// A reading file for Bob, born 5 August 1975 (Leo), at path.
-void WriteBobsReading(const QString& path) {
-    WriteReading(path, SavedReading{QStringLiteral("Bob"), QStringLiteral("Male"),
-                                    QStringLiteral("August"), QStringLiteral("5"),
-                                    QStringLiteral("1975")});
-}
-
-// The name line of the details window on screen, empty when none is.
-QString ShownReadingName() {
-    QWidget* details = ProgramWindow(QStringLiteral("frmSignDetails"));
-    if (!details || !details->isVisible())
-        return {};
-    return details->findChild<QLabel*>(QStringLiteral("lblName"))->text();
-}
-
-// Records the name of every reading a details window shows, in order.
-class ShownReadings : public QObject {
-public:
-    ShownReadings() { QCoreApplication::instance()->installEventFilter(this); }
-    QStringList names;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show &&
-            watched->objectName() == QStringLiteral("frmSignDetails")) {
-            names << watched->findChild<QLabel*>(QStringLiteral("lblName"))->text();
-        }
-        return false;
-    }
-};
-
-qint64 LockOwner(const QString& lockPath) {
-    QFile lock(lockPath);
-    if (!lock.open(QIODevice::ReadOnly))
-        return 0;
-    return lock.readLine().trimmed().toLongLong();
-}
-
-enum class Platform { Offscreen, None, X11 };
-
-// The X server of Platform::X11, such as ":99".
-QString x11Display;
-
-// One copy of the real program, started headless in its own runtime and settings folders, which
-// is also its working folder, with the box answerer loaded so that its windows and boxes can be
-// followed.
-class ProgramRun {
-public:
-    // runtime: the folder of the single-copy lock and the hand-over socket, home unless given.
-    explicit ProgramRun(const QString& home, const QStringList& arguments = {},
-                        Platform platform = Platform::Offscreen, const QString& runtime = QString(),
-                        const std::function<void()>& inChild = {},
-                        const QProcessEnvironment& extra = {}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : extra.keys())
-            environment.insert(name, extra.value(name));
-        if (platform == Platform::Offscreen) {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        } else if (platform == Platform::X11) {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            environment.insert(QStringLiteral("DISPLAY"), x11Display);
-            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        } else {
-            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-                environment.remove(QString::fromLatin1(name));
-        }
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? home : runtime);
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SOLVANE_TEST_PLUGINS));
-        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
-                           QStringLiteral("solvaneboxanswerer"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setWorkingDirectory(home);
-        if (inChild)
-            m_process.setChildProcessModifier(inChild);
-        m_process.start(QStringLiteral(SOLVANE_EXECUTABLE), arguments);
-    }
-
-    ~ProgramRun() {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-    QProcess& process() { return m_process; }
-
-    // The lines reported so far.
-    QStringList lines() {
-        // A character may arrive split over two reads.
-        m_output += m_decoder.decode(m_process.readAllStandardOutput());
-        return m_output.split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
-
-private:
-    QProcess m_process;
-    QStringDecoder m_decoder{QStringDecoder::Utf8};
-    QString m_output;
-};
 
 // Run in the started copy before the program: no file it writes may grow past zero bytes, as
 // on a full disk.
@@ -179,16 +59,10 @@ void MakeFolder(const QString& folder, uid_t uid, mode_t mode) {
 }
 
 constexpr int stillRunning = -1;
-// What the box answerer reports once the entry window shows.
-const QString entryShown = QStringLiteral("window frmMain");
-
-// The state the running copy is in when a reading is handed to it.
-enum class Before { Entry, Details, Report, Support };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Platform)
-Q_DECLARE_METATYPE(Before)
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -200,6 +74,10 @@ private slots:
     void unusableLockFolderIsNoOtherCopy();
     void leftLockFileIsTakenOver_data();
     void leftLockFileIsTakenOver();
+    void halfWrittenLockIsNotTakenOver();
+    void folderInTheLocksPlaceIsNamed();
+    void lockTheUserCannotWriteIsTakenOver_data();
+    void lockTheUserCannotWriteIsTakenOver();
     void lockOnlyInPrivateFolder_data();
     void lockOnlyInPrivateFolder();
     void stuckSettingsNeverStopTheStart_data();
@@ -207,11 +85,6 @@ private slots:
     void startWithReadingFileShowsItsDetails();
     void startShowsEntryAndSupportWindowEndsIt();
     void realProgramRunsOnce();
-    void handOver_data();
-    void handOver();
-    void garbageMessageIsIgnored_data();
-    void garbageMessageIsIgnored();
-    void crashedCopysLeftoversAreTakenOver();
     void windowKnowsItsDesktopEntry();
     void commandLine_data();
     void commandLine();
@@ -295,6 +168,91 @@ void StartupTest::leftLockFileIsTakenOver() {
     QCOMPARE(LockOwner(path), QCoreApplication::applicationPid());
     SingleInstanceLock second(path);
     QVERIFY(!second.tryAcquire());
+}
+
+// A copy that is making its lock has made the file but not yet written it: the file is looked at
+// again before it counts as left, and by then that copy holds it.
+void StartupTest::halfWrittenLockIsNotTakenOver() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("solvane.lock"));
+    QFile made(path);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    std::atomic<bool> holding = false;
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The other copy's lock, made in full now.
+        QLockFile other(path);
+        other.removeStaleLockFile();
+        other.tryLock(0);
+        holding = true;
+        while (holding)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    const auto stop = qScopeGuard([&] {
+        holding = false;
+        writer.join();
+    });
+    SingleInstanceLock lock(path);
+    QVERIFY(!lock.tryAcquire());
+}
+
+// Said, not taken for a running copy: the copy runs, and the warning names the folder.
+void StartupTest::folderInTheLocksPlaceIsNamed() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("solvane.lock"));
+    QVERIFY(QDir().mkpath(path));
+    SingleInstanceLock lock(path);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) +
+                                                          QStringLiteral(".*a folder")));
+    QVERIFY(lock.tryAcquire());
+}
+
+void StartupTest::lockTheUserCannotWriteIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("content");
+    // The lock file's owner: the superuser (as a run with sudo leaves it), or the user.
+    QTest::addColumn<bool>("superusers");
+    QTest::addColumn<int>("mode");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray dead = QByteArray::number(DeadProcessId()) + "\nsolvane\n" + host + '\n';
+    QTest::newRow("junk, the superuser's") << QByteArray("not a lock\n") << true << 0644;
+    QTest::newRow("dead process, the superuser's") << dead << true << 0644;
+    QTest::newRow("unrelated live process, the superuser's") << "1\ninit\n" + host + '\n'
+                                                             << true << 0644;
+    QTest::newRow("empty, the superuser's, unreadable") << QByteArray() << true << 0600;
+    QTest::newRow("dead process, the user's own, read-only") << dead << false << 0444;
+}
+
+// In the user's own private folder, a lock that is no running copy's is taken over, whoever made
+// the file and whatever its mode: the real program, run as an ordinary user.
+void StartupTest::lockTheUserCannotWriteIsTakenOver() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, superusers);
+    QFETCH(int, mode);
+    if (::geteuid() != 0)
+        QSKIP(
+            "only the superuser can leave a lock another user finds, and run a copy as that user");
+    const uid_t user = 65534;
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    MakeFolder(home.path(), user, 0700);
+    const QString path = home.filePath(QStringLiteral("solvane.lock"));
+    QFile left(path);
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.write(content);
+    left.close();
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chown(name.constData(), superusers ? 0 : user, gid_t(-1)), 0);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+
+    ProgramRun run(home.path(), {}, Platform::Offscreen, QString(), [] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(125);
+    });
+    QTRY_VERIFY2_WITH_TIMEOUT(run.lines().contains(entryShown),
+                              qPrintable(run.lines().join(u'\n') + run.errors()), 30000);
+    QCOMPARE(LockOwner(path), run.process().processId());
+    QCOMPARE(QFileInfo(path).ownerId(), user);
 }
 
 void StartupTest::lockOnlyInPrivateFolder_data() {
@@ -479,6 +437,14 @@ void StartupTest::realProgramRunsOnce() {
     QTRY_VERIFY2_WITH_TIMEOUT(first->lines().contains("window frmMain"),
                               qPrintable(first->errors()), 30000);
     QVERIFY(QFile::exists(lockPath));
+    // The runtime folder holds the lock: nothing is made in the cache.
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".cache/solvane"))));
+    // However long a copy has run, its lock holds: a lock is never old, only left.
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                 QFileDevice::FileModificationTime));
+    lockFile.close();
 
     // A second copy with no file shows its box, ends once it is answered, and never shows a
     // window.
@@ -513,178 +479,6 @@ void StartupTest::realProgramRunsOnce() {
     QTRY_VERIFY2_WITH_TIMEOUT(third.lines().contains("window frmMain"), qPrintable(third.errors()),
                               30000);
     QCOMPARE(third.process().state(), QProcess::Running);
-}
-
-void StartupTest::handOver_data() {
-    QTest::addColumn<Before>("before");
-    // Files given to each second copy, started together.
-    QTest::addColumn<QList<QStringList>>("copies");
-    // The names of the readings shown from then on, in order, and the boxes shown.
-    QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<QStringList>("messages");
-    // The windows on screen at the end.
-    QTest::addColumn<QStringList>("windows");
-
-    const QStringList details{QStringLiteral("frmSignDetails")};
-    const QString ann = QStringLiteral("ann.zod");
-    const QString bob = QStringLiteral("bob.zod");
-    QTest::newRow("entry window") << Before::Entry << QList<QStringList>{{ann}}
-                                  << QStringList{QStringLiteral("Ms. Ann")} << QStringList()
-                                  << details;
-    QTest::newRow("details window, the previous reading hidden")
-        << Before::Details << QList<QStringList>{{bob}} << QStringList{QStringLiteral("Mr. Bob")}
-        << QStringList() << details;
-    QTest::newRow("report open: waits until it closes")
-        << Before::Report << QList<QStringList>{{bob}} << QStringList{QStringLiteral("Mr. Bob")}
-        << QStringList() << details;
-    QTest::newRow("support window")
-        << Before::Support << QList<QStringList>{{ann}} << QStringList{QStringLiteral("Ms. Ann")}
-        << QStringList() << details;
-    QTest::newRow("two files from one copy: the last stays")
-        << Before::Entry << QList<QStringList>{{ann, bob}}
-        << QStringList{QStringLiteral("Ms. Ann"), QStringLiteral("Mr. Bob")} << QStringList()
-        << details;
-    // Checked as Open checks it: the box, then the entry window to choose again.
-    QTest::newRow("a file Open refuses")
-        << Before::Details << QList<QStringList>{{QStringLiteral("ann.ZOD")}} << QStringList()
-        << QStringList{QStringLiteral("Please Check The File.")}
-        << QStringList{QStringLiteral("frmMain")};
-}
-
-void StartupTest::handOver() {
-    QFETCH(Before, before);
-    QFETCH(QList<QStringList>, copies);
-    QFETCH(QStringList, shown);
-    QFETCH(QStringList, messages);
-    QFETCH(QStringList, windows);
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
-    WriteAnnsReading(home.filePath(QStringLiteral("ann.ZOD")));
-    WriteBobsReading(home.filePath(QStringLiteral("bob.zod")));
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-
-    ModalDriver driver;
-    QVERIFY(StartApplication(before == Before::Entry ? QString()
-                                                     : home.filePath(QStringLiteral("ann.zod"))));
-    if (before == Before::Support) {
-        ProgramWindow(QStringLiteral("frmSignDetails"))->close();
-        QCOMPARE(VisibleProgramWindows(), QStringList{QStringLiteral("frmNagScreen2")});
-    }
-    ShownReadings readings;
-
-    std::vector<std::unique_ptr<ProgramRun>> seconds;
-    for (const QStringList& files : copies) {
-        seconds.push_back(
-            std::make_unique<ProgramRun>(home.path(), files, Platform::Offscreen, runtime));
-    }
-    const auto allEnded = [&] {
-        return std::all_of(seconds.cbegin(), seconds.cend(), [](const auto& second) {
-            return second->process().state() == QProcess::NotRunning;
-        });
-    };
-    if (before == Before::Report) {
-        // The report is modal over the details window; the reading waits until it is closed.
-        bool waited = false;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 30000);
-            QTest::qWait(300);
-            waited = readings.names.isEmpty() && ShownReadingName() == QStringLiteral("Ms. Ann");
-            QWidget* report = QApplication::activeModalWidget();
-            if (report && report->objectName() == QStringLiteral("frmSave"))
-                report->close();
-        });
-        QTest::mouseClick(ProgramWindow(QStringLiteral("frmSignDetails"))
-                              ->findChild<QPushButton*>(QStringLiteral("cmdPrint")),
-                          Qt::LeftButton);
-        QVERIFY(waited);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 30000);
-    for (const auto& second : seconds) {
-        QCOMPARE(second->process().exitCode(), 0);
-        // Ended quietly: no box, no window of its own.
-        QCOMPARE(second->lines(), QStringList());
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(readings.names.size() + driver.messageTexts().size(),
-                              shown.size() + messages.size(), 10000);
-    QCOMPARE(readings.names, shown);
-    QCOMPARE(driver.messageTexts(), messages);
-    QTRY_COMPARE(VisibleProgramWindows(), windows);
-    if (!shown.isEmpty())
-        QCOMPARE(ShownReadingName(), shown.constLast());
-    DeleteProgramWindows();
-}
-
-void StartupTest::garbageMessageIsIgnored_data() {
-    QTest::addColumn<QByteArray>("message");
-    QTemporaryDir home;
-    const QByteArray path = QFile::encodeName(QDir::tempPath() + QStringLiteral("/ann.zod"));
-    QTest::newRow("no line feed") << path;
-    QTest::newRow("relative path") << QByteArray("ann.zod\n");
-    QTest::newRow("empty line") << QByteArray("\n");
-    QTest::newRow("NUL inside") << QByteArray(path + '\0' + "x\n");
-    QTest::newRow("two lines") << QByteArray(path + '\n' + path + '\n');
-    QTest::newRow("not UTF-8") << QByteArray("/tmp/\xff\xfe.zod\n");
-    QTest::newRow("oversized") << QByteArray(1 << 20, '/') + '\n';
-}
-
-void StartupTest::garbageMessageIsIgnored() {
-    QFETCH(QByteArray, message);
-    ModalDriver driver;
-    QVERIFY(StartApplication());
-    ShownReadings readings;
-
-    QLocalSocket socket;
-    socket.connectToServer(ReadingHandOver::DefaultServerPath());
-    QVERIFY2(socket.waitForConnected(5000), qPrintable(socket.errorString()));
-    socket.write(message);
-    // A message without its line feed is over when the sender hangs up.
-    if (!message.endsWith('\n'))
-        socket.disconnectFromServer();
-    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 10000);
-    QTest::qWait(200);
-    QCOMPARE(readings.names, QStringList());
-    QCOMPARE(driver.messageTexts(), QStringList());
-    QCOMPARE(VisibleProgramWindows(), QStringList{QStringLiteral("frmMain")});
-
-    // The server still takes a sound message afterwards.
-    QTemporaryDir home;
-    const QString ann = home.filePath(QStringLiteral("ann.zod"));
-    WriteAnnsReading(ann);
-    socket.connectToServer(ReadingHandOver::DefaultServerPath());
-    QVERIFY(socket.waitForConnected(5000));
-    socket.write(QFile::encodeName(ann) + '\n');
-    QTRY_COMPARE_WITH_TIMEOUT(readings.names, QStringList{QStringLiteral("Ms. Ann")}, 10000);
-    DeleteProgramWindows();
-}
-
-// A copy killed outright leaves its lock and its socket behind; the next copy takes both over,
-// and hands over work again.
-void StartupTest::crashedCopysLeftoversAreTakenOver() {
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
-    const QString socketPath = home.filePath(QStringLiteral("solvane.socket"));
-    {
-        ProgramRun crashed(home.path());
-        QTRY_VERIFY_WITH_TIMEOUT(crashed.lines().contains(entryShown), 30000);
-        QVERIFY(QFile::exists(socketPath));
-        QCOMPARE(QFileInfo(socketPath).permissions() &
-                     (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                      QFileDevice::WriteOther),
-                 QFileDevice::Permissions());
-    }
-    QVERIFY(QFile::exists(socketPath));
-    QVERIFY(QFile::exists(home.filePath(QStringLiteral("solvane.lock"))));
-
-    ProgramRun next(home.path());
-    QTRY_VERIFY2_WITH_TIMEOUT(next.lines().contains(entryShown), qPrintable(next.errors()), 30000);
-    ProgramRun second(home.path(), {QStringLiteral("ann.zod")});
-    QVERIFY(second.process().waitForFinished(30000));
-    QCOMPARE(second.process().exitCode(), 0);
-    QCOMPARE(second.lines(), QStringList());
-    QTRY_VERIFY2_WITH_TIMEOUT(next.lines().contains("window frmSignDetails"),
-                              qPrintable(next.errors()), 30000);
 }
 
 // The desktop ties a window to its launcher by the desktop entry's id (the Wayland app id) and,

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -57,18 +58,22 @@ private slots:
 };
 
 void UpdateReminderTest::initTestCase() {
+    // A home of the test's own, so that every case starts as a new account does: without even a
+    // settings folder.
+    static QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
     QStandardPaths::setTestModeEnabled(true);
 }
 
 void UpdateReminderTest::init() {
     cleanup();
-    QVERIFY(!QFileInfo::exists(StorePath()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(StorePath()).absolutePath()));
 }
 
 void UpdateReminderTest::cleanup() {
-    const QString path = StorePath();
-    QDir(path).removeRecursively();
-    QFile::remove(path);
+    QVERIFY(QDir(QFileInfo(StorePath()).absolutePath()).removeRecursively());
 }
 
 void UpdateReminderTest::reminder_data() {

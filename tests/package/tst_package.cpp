@@ -214,7 +214,7 @@ void PackageTest::programCarriesNoLibrarySearchPath() {
 }
 
 // The program starts without the print library; the module it loads on the first Print brings it,
-// and lies where the program looks for it.
+// lies where the program looks for it, and is the file the program was built to load.
 void PackageTest::printLibraryComesOnlyWithThePrintModule() {
     const QString printLibrary = QStringLiteral("libQt6PrintSupport");
     const ToolRun program =
@@ -230,6 +230,15 @@ void PackageTest::printLibraryComesOnlyWithThePrintModule() {
         RunTool(m_root.path(), QStringLiteral("readelf"), {QStringLiteral("--dynamic"), module});
     QVERIFY2(loaded.exitCode == 0, qPrintable(loaded.output));
     QVERIFY2(loaded.output.contains(printLibrary), qPrintable(loaded.output));
+
+    // The program loads only the module whose size and digest the build recorded: the packed one
+    // must be that very file, as the build left it.
+    QFile packed(module);
+    QFile built(QStringLiteral(SOLVANE_BUILT_PRINT_MODULE));
+    QVERIFY(packed.open(QIODevice::ReadOnly));
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    QVERIFY2(packed.readAll() == built.readAll(),
+             "the packed print module differs from the built one");
 }
 
 // The options the installed manual page describes are exactly those the program's help lists.

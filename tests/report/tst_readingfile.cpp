@@ -143,6 +143,7 @@ private slots:
     void saveFailureKeepsEarlierFile_data();
     void saveFailureKeepsEarlierFile();
     void saveCancelled();
+    void dialogStateKeptOnNewAccount();
     void saveAddsEndingAndAsksAboutWrittenFile_data();
     void saveAddsEndingAndAsksAboutWrittenFile();
     void stuckSettingsNeverHoldUpTheDialog();
@@ -479,6 +480,24 @@ void ReadingFileTest::stuckSettingsNeverHoldUpTheDialog() {
     driver.cancelFileDialog();
     QVERIFY(!OpenReading(nullptr));
     QVERIFY(QFile::exists(qtSettings));
+}
+
+// A new account has no settings folder yet: the dialog's state is kept all the same, where Qt
+// keeps it, in a folder for the user alone.
+void ReadingFileTest::dialogStateKeptOnNewAccount() {
+    const QString qtSettings = QSettings(QSettings::UserScope, "QtProject").fileName();
+    const QString folder = QFileInfo(qtSettings).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+
+    ModalDriver driver;
+    driver.cancelFileDialog();
+    QVERIFY(!OpenReading(nullptr));
+    QCOMPARE(driver.fileDialogsSeen(), 1);
+    QVERIFY(QFile::exists(qtSettings));
+    QCOMPARE(QFileInfo(folder).permissions() &
+                 (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                  QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
 }
 
 void ReadingFileTest::openChecksTheEnding_data() {

@@ -1,6 +1,6 @@
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
-#include "report/PrintModule.h"
+#include "report/BuiltPrintModule.h"
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
 #include "support/ModalDriver.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -160,6 +162,14 @@ private slots:
 
 void ReportWindowTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
+    // No printer, whatever this machine has: the print system is asked at a place where none
+    // answers, so Print never sends a real job and no test needs to skip.
+    static QTemporaryDir noPrintServer;
+    QVERIFY(noPrintServer.isValid());
+    qputenv("CUPS_SERVER", QFile::encodeName(noPrintServer.filePath(QStringLiteral("cups.sock"))));
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
 }
 
 void ReportWindowTest::layout_data() {
@@ -451,8 +461,6 @@ void ReportWindowTest::printWithSelectionPrintsWholeReport() {
 }
 
 void ReportWindowTest::printWithoutPrinterDoesNothingVisible() {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a default printer is installed here; Print would send it a real job");
     OpenReport report(AriesReading());
     QTextCursor selection(report.box->document());
     selection.setPosition(0);
@@ -468,27 +476,52 @@ void ReportWindowTest::printWithoutPrinterDoesNothingVisible() {
 }
 
 void ReportWindowTest::printModule_data() {
-    QTest::addColumn<QString>("module"); // "built": the module the build made
+    // What lies where the module is looked for, beside the program.
+    QTest::addColumn<QString>("module");
     QTest::addColumn<bool>("loaded");
+    // The built module's copy, as installed.
     QTest::newRow("the built module") << QStringLiteral("built") << true;
-    QTest::newRow("missing") << QStringLiteral("missing/solvane_print.so") << false;
-    QTest::newRow("not a module") << QStringLiteral("solvane_print.so") << false;
+    QTest::newRow("missing") << QStringLiteral("missing") << false;
+    QTest::newRow("cut short") << QStringLiteral("truncated") << false;
+    QTest::newRow("one byte changed") << QStringLiteral("changed") << false;
+    QTest::newRow("another file") << QStringLiteral("other") << false;
+    QTest::newRow("a pipe") << QStringLiteral("fifo") << false;
+    QTest::newRow("a folder") << QStringLiteral("folder") << false;
 }
 
-// Print goes through the print module; one that is missing or broken leaves Print doing what it
-// does without a printer: the selection is emptied and nothing else happens.
+// Print goes through the print module, and only through the very file the build made: anything
+// else is refused without being opened or loaded, and Print then does what it does without a
+// printer: the selection is emptied and nothing else happens.
 void ReportWindowTest::printModule() {
     QFETCH(QString, module);
     QFETCH(bool, loaded);
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a default printer is installed here; Print would send it a real job");
+    QFile builtFile(QStringLiteral(SOLVANE_PRINT_MODULE_FILE));
+    QVERIFY2(builtFile.open(QIODevice::ReadOnly), qPrintable(builtFile.fileName()));
+    const QByteArray built = builtFile.readAll();
     QTemporaryDir dir;
-    QFile notAModule(dir.filePath(QStringLiteral("solvane_print.so")));
-    QVERIFY(notAModule.open(QIODevice::WriteOnly));
-    QVERIFY(notAModule.write("not a library\n") > 0);
-    notAModule.close();
-    const QString path =
-        module == u"built" ? QStringLiteral(SOLVANE_PRINT_MODULE_FILE) : dir.filePath(module);
+    const QString path = dir.filePath(QStringLiteral("solvane_print.so"));
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    if (module == u"built") {
+        write(built);
+    } else if (module == u"truncated") {
+        write(built.first(built.size() / 2));
+    } else if (module == u"changed") {
+        QByteArray changed = built;
+        changed[changed.size() - 100] = char(changed.at(changed.size() - 100) ^ 0x55);
+        write(changed);
+    } else if (module == u"other") {
+        write(QByteArray(built.size(), 'x'));
+    } else if (module == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (module == u"folder") {
+        QVERIFY(QDir().mkpath(path));
+    }
+    PrintModuleFile file = BuiltPrintModule();
+    file.Path = path;
 
     OpenReport report(AriesReading());
     QTextCursor selection(report.box->document());
@@ -501,7 +534,7 @@ void ReportWindowTest::printModule() {
     if (!loaded)
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Printing is not available: ")));
-    QCOMPARE(PrintOnDefaultPrinter(*report.box, path), loaded);
+    QCOMPARE(PrintOnDefaultPrinter(*report.box, file), loaded);
     QVERIFY(!report.box->textCursor().hasSelection());
     QCOMPARE(report.box->toPlainText(), before);
     QVERIFY(driver.messageBoxes().isEmpty());

@@ -21,6 +21,11 @@ void SetUserPath(const QString& path) {
 } // namespace
 
 bool SettingsLockFree(const QString& settingsFile) {
+    // A new account has no settings folder yet, and without one no lock can be made. QSettings
+    // would make the folder only once it writes; made here, for the user alone.
+    const QString folder = QFileInfo(settingsFile).absolutePath();
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The same lock, with the same rule for stale locks, as QSettings takes; it is let go at
     // once, so that QSettings can take it for its write.
     QLockFile lock(settingsFile + QStringLiteral(".lock"));

@@ -3,7 +3,7 @@
 #include "core/Reading.h"
 #include "report/ClipboardGuard.h"
 #include "report/LinkDetection.h"
-#include "report/PrintModule.h"
+#include "report/BuiltPrintModule.h"
 #include "report/ReadingFile.h"
 #include "report/ReportComposer.h"
 #include "ui/colors/DesignedColors.h"
@@ -110,5 +110,5 @@ void ReportWindow::cmdSave_Click() {
 }
 
 void ReportWindow::cmdPrint_Click() {
-    PrintOnDefaultPrinter(*RTB, InstalledPrintModule());
+    PrintOnDefaultPrinter(*RTB, BuiltPrintModule());
 }
