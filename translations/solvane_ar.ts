@@ -494,7 +494,7 @@ Do you want to replace it?</source>
         <location line="+107"/>
         <location line="+109"/>
         <source>Cardinal</source>
-        <translation>كاردينالي</translation>
+        <translation>منقلب</translation>
     </message>
     <message>
         <location line="-326"/>
@@ -960,7 +960,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Garnet</source>
-        <translation>العقيق الأحمر</translation>
+        <translation>الغارنيت</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1030,7 +1030,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Sea green</source>
-        <translation>أخضر البحر</translation>
+        <translation>الأخضر البحري</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1040,7 +1040,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Aquamarine</source>
-        <translation>الزبرجد</translation>
+        <translation>الأكوامارين</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1053,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+7"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>ضع علامة موقعك على هذا البرنامج: ولاء أكبر وزيارات أكثر. ضع هنا اسم موقعك ورابطه. التفاصيل في «مساعدة». انقر هنا لمزيد من المعلومات عن العلامة المشتركة.</translation>
+        <translation>ضع علامة موقعك على هذا البرنامج: ولاء أكبر وزيارات أكثر. أدخل هنا اسم موقعك ورابطه. التفاصيل في «مساعدة». انقر هنا لمزيد من المعلومات عن العلامة المشتركة.</translation>
     </message>
     <message>
         <location line="+62"/>

@@ -84,7 +84,7 @@
     <message>
         <location line="+11"/>
         <source>Your Details Please</source>
-        <translation>Vos coordonnées, s’il vous plaît</translation>
+        <translation>Vos informations, s’il vous plaît</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -379,7 +379,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <location line="+2"/>
         <source>Birth Stone: </source>
-        <translation>Pietra portafortuna: </translation>
+        <translation>Pietra zodiacale: </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -562,7 +562,7 @@ Vuoi sostituirlo?</translation>
         <location line="+99"/>
         <location line="+112"/>
         <source>Fixed</source>
-        <translation>fissa</translation>
+        <translation>fisso</translation>
     </message>
     <message>
         <location line="-330"/>
@@ -1128,7 +1128,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <location line="+8"/>
         <source>BirthStone</source>
-        <translation>Pietra portafortuna</translation>
+        <translation>Pietra zodiacale</translation>
     </message>
     <message>
         <location line="+8"/>
