@@ -3,7 +3,7 @@
 #include "report/LinkDetection.h"
 #include "report/ReportComposer.h"
 #include "support/CpuBenchmark.h"
-#include "ui/report/ReportWindow.h"
+#include "ui/reportwindow/ReportWindow.h"
 
 #include <QColor>
 #include <QTest>

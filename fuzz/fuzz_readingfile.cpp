@@ -5,7 +5,7 @@
 #include "FuzzChecks.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
-#include "format/ReadingFileCodec.h"
+#include "core/format/ReadingFileCodec.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -33,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
 
     Reading reading;
-    reading.Day = saved.Day;
-    reading.Month = saved.Month;
-    reading.Year = saved.Year;
-    reading.FromSavedReading = true;
+    KeepSavedDate(reading, saved);
     ApplyProceed(reading, {saved.Name, saved.Sex == u"Male", {}, {}, {}});
     Expect(!reading.FromSavedReading);
     Expect(reading.Day == saved.Day && reading.Month == saved.Month && reading.Year == saved.Year);

@@ -7,9 +7,9 @@
 #include "app/UpdateReminder.h"
 #include "app/WindowFlow.h"
 #include "core/Reading.h"
-#include "format/FileNames.h"
-#include "ui/common/GroupBoxFrame.h"
-#include "ui/common/MessageBoxes.h"
+#include "core/format/FileNames.h"
+#include "kit/GroupBoxFrame.h"
+#include "kit/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

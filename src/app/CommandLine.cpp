@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "format/FileNames.h"
+#include "core/format/FileNames.h"
 
 #include <QApplication>
 #include <QCommandLineOption>

@@ -1,6 +1,6 @@
 #include "app/HandOverMessage.h"
 
-#include "format/FileNames.h"
+#include "core/format/FileNames.h"
 
 #include <QDir>
 

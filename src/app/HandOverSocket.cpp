@@ -3,7 +3,7 @@
 // instructions before the first window.
 #include "app/HandOverChannel.h"
 #include "app/HandOverMessage.h"
-#include "format/FileNames.h"
+#include "core/format/FileNames.h"
 
 #include <QFileInfo>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #include "app/Translations.h"
 
-#include "ui/common/TextRoom.h"
+#include "kit/TextRoom.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/UpdateReminder.h"
 
-#include "format/FieldEncoding.h"
-#include "ui/common/MessageBoxes.h"
-#include "ui/common/SettingsLock.h"
+#include "core/SettingsLock.h"
+#include "core/format/FieldEncoding.h"
+#include "kit/MessageBoxes.h"
 #include "web/PageKey.h"
 #include "web/WebLauncher.h"
 

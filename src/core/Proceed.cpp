@@ -4,6 +4,7 @@
 #include "core/SignCatalogue.h"
 #include "core/SunSign.h"
 #include "core/TrimSpaces.h"
+#include "core/format/ReadingFileCodec.h"
 
 void ApplyProceed(Reading& reading, const ProceedInput& input) {
     reading.Name = TrimSpaces(input.NameText);
@@ -18,4 +19,11 @@ void ApplyProceed(Reading& reading, const ProceedInput& input) {
     FindSunSign(reading);
     reading.DOB = reading.Day + u'/' + reading.Month + u'/' + reading.Year;
     StarSignDescription(reading, reading.StarSign);
+}
+
+void KeepSavedDate(Reading& reading, const SavedReading& saved) {
+    reading.Day = saved.Day;
+    reading.Month = saved.Month;
+    reading.Year = saved.Year;
+    reading.FromSavedReading = true;
 }

@@ -5,8 +5,9 @@
 // The reading in progress. Windows never hand readings to each other: each one reads this
 // record when it loads, so there is exactly one of it for the whole run (see TheReading()).
 struct Reading {
-    // Set by Open while Day, Month and Year hold a saved reading's date; the next Proceed that
-    // passes validation uses that date instead of the entry window's lists, then clears it.
+    // Set by KeepSavedDate while Day, Month and Year hold a saved reading's date; the next
+    // Proceed that passes validation uses that date instead of the entry window's lists, then
+    // clears it.
     bool FromSavedReading = false;
 
     QString Name;

@@ -1,9 +1,10 @@
 #include "report/LinkDetection.h"
 
+#include "kit/DesignedColors.h"
+#include "kit/DocumentColors.h"
+#include "kit/HandCursor.h"
+#include "kit/TextFormatProperties.h"
 #include "report/WebAddresses.h"
-#include "ui/colors/DesignedColors.h"
-#include "ui/colors/DocumentColors.h"
-#include "ui/common/HandCursor.h"
 #include "web/WebLauncher.h"
 
 #include <QMouseEvent>
@@ -13,8 +14,6 @@
 #include <QTextEdit>
 
 namespace {
-
-constexpr int neverLinkedProperty = QTextFormat::UserProperty + 1;
 
 // Links look as they do on web pages: underlined, in the desktop's link colour.
 void MarkLink(QTextCursor& cursor, const QString& address, const QColor& paper) {
@@ -32,7 +31,7 @@ QString WithoutNeverLinkedText(const QTextBlock& block) {
     QString text = block.text();
     for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
         const QTextFragment fragment = piece.fragment();
-        if (fragment.charFormat().boolProperty(neverLinkedProperty)) {
+        if (fragment.charFormat().boolProperty(TextFormatProperty::NeverLinked)) {
             const int start = fragment.position() - block.position();
             text.replace(start, fragment.length(), QString(fragment.length(), u' '));
         }
@@ -49,7 +48,7 @@ void OpenLink(const QString& address) {
 } // namespace
 
 void MarkNeverLinked(QTextCharFormat& format) {
-    format.setProperty(neverLinkedProperty, true);
+    format.setProperty(TextFormatProperty::NeverLinked, true);
 }
 
 LinkDetection::LinkDetection(QTextEdit* box)

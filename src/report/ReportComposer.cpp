@@ -3,9 +3,9 @@
 #include "core/DateListTexts.h"
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
+#include "kit/DesignedColors.h"
+#include "kit/DocumentColors.h"
 #include "report/LinkDetection.h"
-#include "ui/colors/DesignedColors.h"
-#include "ui/colors/DocumentColors.h"
 #include "web/VendorSite.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "report/ReportPrinting.h"
 
-#include "ui/colors/DesignedColors.h"
-#include "ui/colors/DocumentColors.h"
+#include "kit/DesignedColors.h"
+#include "kit/DocumentColors.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

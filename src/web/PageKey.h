@@ -11,4 +11,5 @@ inline const QString Donate = QStringLiteral("donate");
 inline const QString CoBrand = QStringLiteral("co-brand");
 inline const QString FullyBranded = QStringLiteral("fully-branded");
 inline const QString SoftwareCatalogue = QStringLiteral("quorvex");
+inline const QString ReferAFriend = QStringLiteral("orvo-refer-a-friend");
 } // namespace PageKey

@@ -21,6 +21,10 @@ QString VendorTagline() {
     return QCoreApplication::translate("VendorSite", "The Web's Most Popular Discussion Forum");
 }
 
+QString VendorProgramFolder() {
+    return VendorSite() + QStringLiteral("/solvane/");
+}
+
 QString VendorPageAddress(const QString& pageKey) {
-    return VendorSite() + QStringLiteral("/solvane/ssd.php?page=") + pageKey;
+    return VendorProgramFolder() + QStringLiteral("ssd.php?page=") + pageKey;
 }

@@ -14,5 +14,8 @@ QString VendorSiteWithoutScheme();
 // The vendor's one-line tagline, shown at the top of the entry, details and report windows.
 QString VendorTagline();
 
-// VendorSite() + "/solvane/ssd.php?page=" + key.
+// The vendor's folder for this program: VendorSite() + "/solvane/".
+QString VendorProgramFolder();
+
+// VendorProgramFolder() + "ssd.php?page=" + key: every vendor page is opened through it.
 QString VendorPageAddress(const QString& pageKey);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/ReadingFileCodec.h"
+#include "core/format/ReadingFileCodec.h"
 
 #include <QObject>
 #include <QProcess>

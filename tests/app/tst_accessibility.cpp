@@ -1,12 +1,12 @@
 #include "app/Translations.h"
 #include "core/Reading.h"
+#include "kit/MessageBoxes.h"
+#include "kit/ReadableColor.h"
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
 #include "support/EveryWindow.h"
 #include "support/ProgramWindows.h"
 #include "support/SampleReading.h"
-#include "ui/colors/ReadableColor.h"
-#include "ui/common/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,7 +1,6 @@
 #include "app/Translations.h"
 #include "core/Reading.h"
-#include "format/ReadingFileCodec.h"
-#include "report/ReadingFile.h"
+#include "core/format/ReadingFileCodec.h"
 #include "support/EveryWindow.h"
 #include "support/LayoutFaults.h"
 #include "support/ModalDriver.h"
@@ -362,7 +361,8 @@ void LanguagesTest::readingFileSpeaksNoLanguage() {
     {
         ModalDriver driver;
         driver.chooseFile(path);
-        SaveReading(nullptr, typed);
+        ReportWindow report(typed);
+        report.findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
         QCOMPARE(driver.messageTexts(), QStringList());
     }
     QCOMPARE(FileBytes(path), expected.data());
@@ -374,13 +374,7 @@ void LanguagesTest::readingFileSpeaksNoLanguage() {
         entry.setAttribute(Qt::WA_DeleteOnClose, false);
         entry.OpenReadingFile(path);
     }
-    QCOMPARE(opened.Name, QStringLiteral("Ann"));
-    QCOMPARE(opened.Sex, QStringLiteral("Female"));
-    QCOMPARE(opened.Month, QStringLiteral("March"));
-    QCOMPARE(opened.Day, QStringLiteral("21"));
-    QCOMPARE(opened.Year, QStringLiteral("1980"));
-    QCOMPARE(opened.StarSign, QStringLiteral("Aries"));
-    QCOMPARE(opened.Element, QStringLiteral("Fire"));
+    QCOMPARE(SampleFields(opened), SampleReadingFields());
 }
 
 QTEST_MAIN(LanguagesTest)

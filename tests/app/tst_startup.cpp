@@ -1,7 +1,7 @@
 #include "StartedProgram.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
-#include "format/ReadingFileCodec.h"
+#include "core/format/ReadingFileCodec.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"

@@ -1,5 +1,5 @@
 #include "app/UpdateReminder.h"
-#include "format/FieldEncoding.h"
+#include "core/format/FieldEncoding.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
 #include "web/PageKey.h"

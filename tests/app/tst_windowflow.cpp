@@ -2,6 +2,7 @@
 #include "core/Reading.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
+#include "support/SupportWindowClosing.h"
 #include "support/WindowSteps.h"
 #include "support/WindowTestCase.h"
 
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -87,17 +87,10 @@ void WindowFlowTest::entryWindowListsThisYear() {
 }
 
 void WindowFlowTest::closingSupportWindowEndsTheProgram_data() {
-    QTest::addColumn<bool>("closeBox");
-    QTest::addColumn<int>("hideAndShow");
-    QTest::newRow("Exit") << false << 0;
-    QTest::newRow("close box") << true << 0;
-    QTest::newRow("Exit after hiding and showing") << false << 3;
-    QTest::newRow("close box after hiding and showing") << true << 3;
+    AddWaysToCloseSupportWindow();
 }
 
 void WindowFlowTest::closingSupportWindowEndsTheProgram() {
-    QFETCH(bool, closeBox);
-    QFETCH(int, hideAndShow);
     Reading reading;
     WindowFlow flow(reading);
 
@@ -111,16 +104,8 @@ void WindowFlowTest::closingSupportWindowEndsTheProgram() {
     ProgramWindow(QStringLiteral("frmMain"))->close();
     QCOMPARE(VisibleProgramWindows(), QStringList{QStringLiteral("frmNagScreen2")});
     QPointer<QWidget> support = ProgramWindow(QStringLiteral("frmNagScreen2"));
-    for (int turn = 0; turn < hideAndShow; ++turn) {
-        support->hide();
-        support->show();
-    }
-    QTimer::singleShot(0, support, [support, closeBox] {
-        if (closeBox)
-            support->windowHandle()->close();
-        else
-            QTest::mouseClick(Child<QPushButton>(support, "cmdClose"), Qt::LeftButton);
-    });
+    // Closed once the loop runs, which it must then end.
+    QTimer::singleShot(0, support, [support] { CloseSupportWindow(support); });
     // Only reached if closing failed to end the loop: fail instead of hanging.
     QTimer guard;
     guard.setSingleShot(true);

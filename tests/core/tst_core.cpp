@@ -3,6 +3,8 @@
 #include "core/SignCatalogue.h"
 #include "core/SunSign.h"
 #include "core/TrimSpaces.h"
+#include "core/format/ReadingFileCodec.h"
+#include "support/SampleReading.h"
 
 #include <QTest>
 
@@ -315,13 +317,7 @@ void CoreTest::proceedFromLists() {
     Reading reading;
     ApplyProceed(reading, {QStringLiteral("  Ann "), false, QStringLiteral("21"),
                            QStringLiteral("March"), QStringLiteral("1980")});
-    QCOMPARE(reading.Name, QStringLiteral("Ann"));
-    QCOMPARE(reading.Sex, QStringLiteral("Female"));
-    QCOMPARE(reading.Day, QStringLiteral("21"));
-    QCOMPARE(reading.Month, QStringLiteral("March"));
-    QCOMPARE(reading.Year, QStringLiteral("1980"));
-    QCOMPARE(reading.DOB, QStringLiteral("21/March/1980"));
-    QCOMPARE(reading.StarSign, QStringLiteral("Aries"));
+    QCOMPARE(SampleFields(reading), SampleReadingFields());
     QCOMPARE(reading.RulingPlanet, QStringLiteral("Mars"));
     QVERIFY(!reading.FromSavedReading);
 
@@ -343,10 +339,8 @@ void CoreTest::proceedWithSpacesOnlyName() {
 void CoreTest::proceedUsesSavedDateOnce() {
     Reading reading;
     // Open put a saved date in place; its Proceed was refused, so nothing else happened.
-    reading.Day = QStringLiteral("9");
-    reading.Month = QStringLiteral("October");
-    reading.Year = QStringLiteral("1975");
-    reading.FromSavedReading = true;
+    KeepSavedDate(reading,
+                  {{}, {}, QStringLiteral("October"), QStringLiteral("9"), QStringLiteral("1975")});
 
     const ProceedInput lists{QStringLiteral("Ann"), false, QStringLiteral("1"),
                              QStringLiteral("January"), QStringLiteral("1900")};
@@ -366,10 +360,8 @@ void CoreTest::proceedWithUnplaceableSavedDateKeepsPreviousSign() {
                            QStringLiteral("1990")});
     QCOMPARE(reading.StarSign, QStringLiteral("Taurus"));
 
-    reading.Day = QStringLiteral("3");
-    reading.Month = QStringLiteral("Brumaire");
-    reading.Year = QStringLiteral("1799");
-    reading.FromSavedReading = true;
+    KeepSavedDate(
+        reading, {{}, {}, QStringLiteral("Brumaire"), QStringLiteral("3"), QStringLiteral("1799")});
     ApplyProceed(reading, {QStringLiteral("Bo"), true, QStringLiteral("1"),
                            QStringLiteral("January"), QStringLiteral("1900")});
     QCOMPARE(reading.StarSign, QStringLiteral("Taurus"));

@@ -10,17 +10,14 @@
 
 namespace {
 
-// The layer a path under src/ belongs to: its folder, with the windows each on their own.
+// The layer a path under src/ belongs to: its first folder, the windows each on their own. A
+// file loose in ui/ belongs to no layer, so nothing may include it.
 QString LayerOf(const QString& path) {
     if (!path.contains(u'/'))
         return QStringLiteral("main");
     const QStringList parts = path.split(u'/');
-    if (parts.first() == u"format")
-        return QStringLiteral("core");
-    if (parts.first() == u"ui" && parts.size() > 2)
-        return parts.at(1) == u"common" || parts.at(1) == u"colors"
-                   ? parts.at(1)
-                   : QStringLiteral("window:") + parts.at(1);
+    if (parts.first() == u"ui")
+        return parts.size() > 2 ? QStringLiteral("window:") + parts.at(1) : QStringLiteral("ui");
     return parts.first();
 }
 
@@ -28,25 +25,26 @@ QString LayerOf(const QString& path) {
 // window, save the entry window, which holds the date picker.
 bool Allowed(const QString& from, const QString& to) {
     if (from == to)
-        return true;
+        return from != u"ui";
     static const QHash<QString, QSet<QString>> below{
         {QStringLiteral("core"), {}},
         {QStringLiteral("web"), {QStringLiteral("core")}},
-        {QStringLiteral("colors"), {QStringLiteral("core"), QStringLiteral("web")}},
-        {QStringLiteral("common"),
-         {QStringLiteral("core"), QStringLiteral("web"), QStringLiteral("colors")}},
+        {QStringLiteral("kit"), {QStringLiteral("core"), QStringLiteral("web")}},
+        {QStringLiteral("readingfiles"), {QStringLiteral("core")}},
         {QStringLiteral("report"),
-         {QStringLiteral("core"), QStringLiteral("web"), QStringLiteral("colors"),
-          QStringLiteral("common")}},
+         {QStringLiteral("core"), QStringLiteral("web"), QStringLiteral("kit")}},
     };
+    static const QSet<QString> belowWindows{QStringLiteral("core"), QStringLiteral("web"),
+                                            QStringLiteral("kit"), QStringLiteral("readingfiles"),
+                                            QStringLiteral("report")};
     if (from == u"main")
         return to == u"app";
     if (from == u"app")
-        return to != u"main";
+        return to != u"main" && to != u"ui";
     if (from.startsWith(u"window:")) {
         if (from == u"window:entry" && to == u"window:datepicker")
             return true;
-        return !to.startsWith(u"window:") && to != u"app" && to != u"main";
+        return belowWindows.contains(to);
     }
     return below.value(from).contains(to);
 }
@@ -92,32 +90,44 @@ void LayersTest::rule_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("allowed");
 
-    QTest::newRow("format uses core") << "format/ReadingFileCodec.cpp"
-                                      << "core/Reading.h" << true;
+    QTest::newRow("format is core") << "core/format/ReadingFileCodec.cpp"
+                                    << "core/Reading.h" << true;
     QTest::newRow("core uses no web") << "core/Proceed.cpp"
                                       << "web/VendorSite.h" << false;
-    QTest::newRow("core uses no widget kit") << "core/Reading.h"
-                                             << "ui/common/Twips.h" << false;
+    QTest::newRow("core uses no kit") << "core/Reading.h"
+                                      << "kit/Twips.h" << false;
     QTest::newRow("web uses core") << "web/VendorSite.cpp"
                                    << "core/Reading.h" << true;
-    QTest::newRow("web uses no colours") << "web/VendorSite.cpp"
-                                         << "ui/colors/RoleColors.h" << false;
-    QTest::newRow("kit uses colours") << "ui/common/Controls.cpp"
-                                      << "ui/colors/WidgetColors.h" << true;
-    QTest::newRow("colours use no kit") << "ui/colors/WidgetColors.cpp"
-                                        << "ui/common/Twips.h" << false;
-    QTest::newRow("report uses kit") << "report/ReadingFile.cpp"
-                                     << "ui/common/MessageBoxes.h" << true;
-    QTest::newRow("report uses no window") << "report/ReadingFile.cpp"
-                                           << "ui/entry/EntryWindow.h" << false;
-    QTest::newRow("window uses report") << "ui/entry/EntryWindow.cpp"
-                                        << "report/ReadingFile.h" << true;
+    QTest::newRow("web uses no kit") << "web/VendorSite.cpp"
+                                     << "kit/DesignedColors.h" << false;
+    QTest::newRow("kit uses web") << "kit/LinkLabel.cpp"
+                                  << "web/WebLauncher.h" << true;
+    QTest::newRow("kit uses no window") << "kit/TextRoom.cpp"
+                                        << "ui/details/SignDetailsWindow.h" << false;
+    QTest::newRow("kit uses no report") << "kit/DocumentColors.cpp"
+                                        << "report/LinkDetection.h" << false;
+    QTest::newRow("reading files use core") << "readingfiles/ReadingFile.cpp"
+                                            << "core/format/ReadingFileCodec.h" << true;
+    QTest::newRow("reading files show no box") << "readingfiles/ReadingFile.cpp"
+                                               << "kit/MessageBoxes.h" << false;
+    QTest::newRow("report uses kit") << "report/LinkDetection.cpp"
+                                     << "kit/DocumentColors.h" << true;
+    QTest::newRow("report uses no reading files") << "report/ReportComposer.cpp"
+                                                  << "readingfiles/ReadingFile.h" << false;
+    QTest::newRow("report uses no window") << "report/ReportComposer.cpp"
+                                           << "ui/reportwindow/ReportWindow.h" << false;
+    QTest::newRow("window uses reading files") << "ui/entry/EntryWindow.cpp"
+                                               << "readingfiles/ReadingFile.h" << true;
+    QTest::newRow("window uses report") << "ui/reportwindow/ReportWindow.cpp"
+                                        << "report/ReportComposer.h" << true;
     QTest::newRow("entry holds the date picker") << "ui/entry/EntryWindow.cpp"
                                                  << "ui/datepicker/DatePicker.h" << true;
     QTest::newRow("window uses no other window") << "ui/details/SignDetailsWindow.cpp"
-                                                 << "ui/report/ReportWindow.h" << false;
+                                                 << "ui/reportwindow/ReportWindow.h" << false;
     QTest::newRow("date picker uses no entry window") << "ui/datepicker/DatePicker.cpp"
                                                       << "ui/entry/EntryWindow.h" << false;
+    QTest::newRow("ui holds windows only") << "ui/entry/EntryWindow.cpp"
+                                           << "ui/Shared.h" << false;
     QTest::newRow("window uses no app") << "ui/support/SupportWindow.cpp"
                                         << "app/EndApplication.h" << false;
     QTest::newRow("app uses windows") << "app/WindowFlow.cpp"

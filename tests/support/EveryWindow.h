@@ -3,7 +3,7 @@
 #include "ui/about/AboutBox.h"
 #include "ui/details/SignDetailsWindow.h"
 #include "ui/entry/EntryWindow.h"
-#include "ui/report/ReportWindow.h"
+#include "ui/reportwindow/ReportWindow.h"
 #include "ui/support/SupportWindow.h"
 
 #include <QString>

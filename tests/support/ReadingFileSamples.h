@@ -1,8 +1,8 @@
 #pragma once
 
-#include "format/FieldEncoding.h"
-#include "format/ReadingFileCodec.h"
-#include "format/Windows1252.h"
+#include "core/format/FieldEncoding.h"
+#include "core/format/ReadingFileCodec.h"
+#include "core/format/Windows1252.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "ui/datepicker/DatePicker.h"
 
 #include "core/DateListTexts.h"
-#include "ui/colors/WidgetColors.h"
-#include "ui/common/Twips.h"
+#include "kit/Twips.h"
+#include "kit/WidgetColors.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

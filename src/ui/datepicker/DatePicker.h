@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/colors/OleColor.h"
+#include "kit/OleColor.h"
 
 #include <QDate>
 #include <QWidget>

@@ -3,13 +3,14 @@
 #include "core/DateListTexts.h"
 #include "core/Reading.h"
 #include "core/SignCatalogue.h"
-#include "ui/colors/DesignedColors.h"
-#include "ui/colors/WidgetColors.h"
-#include "ui/common/Controls.h"
-#include "ui/common/Fonts.h"
-#include "ui/common/LinkLabel.h"
-#include "ui/common/ProgramWindow.h"
-#include "ui/common/Twips.h"
+#include "kit/Controls.h"
+#include "kit/DesignedColors.h"
+#include "kit/Fonts.h"
+#include "kit/LinkLabel.h"
+#include "kit/ProgramWindow.h"
+#include "kit/TextRoom.h"
+#include "kit/Twips.h"
+#include "kit/WidgetColors.h"
 #include "ui/details/SignPicture.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
@@ -320,6 +321,8 @@ void SignDetailsWindow::BuildBrandFrame() {
     // lblCobrand covers lblFullBrand, which can then be reached neither by mouse nor keyboard.
     lblCobrand->raise();
     lblFullBrand->setFocusPolicy(Qt::NoFocus);
+    MarkDesignedOverlap(lblCobrand);
+    MarkDesignedOverlap(lblFullBrand);
 }
 
 void SignDetailsWindow::BuildMenus() {

@@ -3,16 +3,17 @@
 #include "core/DateListTexts.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
-#include "report/ReadingFile.h"
-#include "ui/colors/DesignedColors.h"
-#include "ui/colors/WidgetColors.h"
-#include "ui/common/Accessibility.h"
-#include "ui/common/Controls.h"
-#include "ui/common/Fonts.h"
-#include "ui/common/LinkLabel.h"
-#include "ui/common/MessageBoxes.h"
-#include "ui/common/ProgramWindow.h"
-#include "ui/common/Twips.h"
+#include "kit/Accessibility.h"
+#include "kit/Controls.h"
+#include "kit/DesignedColors.h"
+#include "kit/Fonts.h"
+#include "kit/LinkLabel.h"
+#include "kit/MessageBoxes.h"
+#include "kit/PlainFileDialog.h"
+#include "kit/ProgramWindow.h"
+#include "kit/Twips.h"
+#include "kit/WidgetColors.h"
+#include "readingfiles/ReadingFile.h"
 #include "ui/datepicker/DatePicker.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -253,21 +255,31 @@ void EntryWindow::cmdProceed_Click() {
 }
 
 void EntryWindow::cmdOpen_Click() {
-    const QString path = AskForReadingFile(this);
+    const QString path = AskForFile([this] {
+        auto dialog = std::make_unique<PlainFileDialog>(
+            this, QCoreApplication::translate("ReadingFile", "Select the source file"));
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setNameFilter(QCoreApplication::translate("ReadingFile", "Solvane (*.zod)"));
+        dialog->setDefaultSuffix(QStringLiteral("zod"));
+        return dialog;
+    });
     if (!path.isEmpty())
         OpenReadingFile(path);
 }
 
+// A file that cannot be taken changes nothing; one that can fills the name and sex and keeps its
+// date, and Proceed goes on from there as if clicked.
 void EntryWindow::OpenReadingFile(const QString& path) {
-    const auto saved = LoadReading(this, path, txtName->maxLength());
-    if (!saved)
+    QString error;
+    const auto saved = LoadReading(path, txtName->maxLength(), &error);
+    if (!saved) {
+        ShowError(this, error);
         return;
+    }
     txtName->setText(saved->Name);
     optSex[saved->Sex == QStringLiteral("Male") ? 0 : 1]->setChecked(true);
-    m_reading.Day = saved->Day;
-    m_reading.Month = saved->Month;
-    m_reading.Year = saved->Year;
-    m_reading.FromSavedReading = true;
+    KeepSavedDate(m_reading, *saved);
     cmdProceed_Click();
     emit openDone();
 }

@@ -1,16 +1,16 @@
 #include "ui/support/SupportWindow.h"
 
 #include "core/TrimSpaces.h"
-#include "ui/colors/DesignedColors.h"
-#include "ui/colors/WidgetColors.h"
-#include "ui/common/Accessibility.h"
-#include "ui/common/Controls.h"
-#include "ui/common/Fonts.h"
-#include "ui/common/HandCursor.h"
-#include "ui/common/LinkLabel.h"
-#include "ui/common/MessageBoxes.h"
-#include "ui/common/ProgramWindow.h"
-#include "ui/common/Twips.h"
+#include "kit/Accessibility.h"
+#include "kit/Controls.h"
+#include "kit/DesignedColors.h"
+#include "kit/Fonts.h"
+#include "kit/HandCursor.h"
+#include "kit/LinkLabel.h"
+#include "kit/MessageBoxes.h"
+#include "kit/ProgramWindow.h"
+#include "kit/Twips.h"
+#include "kit/WidgetColors.h"
 #include "web/PageKey.h"
 #include "web/VendorSite.h"
 #include "web/WebLauncher.h"
@@ -114,12 +114,11 @@ QString ReferralAddress(const SupportWindow::ReferralForm& form) {
     const auto value = [](const QString& text) {
         return QString::fromLatin1(QUrl::toPercentEncoding(text));
     };
-    return VendorSite() + QStringLiteral("/solvane/ssd.php?page=orvo-refer-a-friend") +
-           QStringLiteral("&taf1=") + value(form.Name) + QStringLiteral("&taf2=") +
-           value(form.Email) + QStringLiteral("&taf3=") + value(form.Message) +
-           QStringLiteral("&taf4=") + value(form.FriendName) + QStringLiteral("&taf5=") +
-           value(form.FriendEmail) + QStringLiteral("&taf6=") + VendorSite() +
-           QStringLiteral("/solvane/");
+    return VendorPageAddress(PageKey::ReferAFriend) + QStringLiteral("&taf1=") + value(form.Name) +
+           QStringLiteral("&taf2=") + value(form.Email) + QStringLiteral("&taf3=") +
+           value(form.Message) + QStringLiteral("&taf4=") + value(form.FriendName) +
+           QStringLiteral("&taf5=") + value(form.FriendEmail) + QStringLiteral("&taf6=") +
+           VendorProgramFolder();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "kit/ReadableColor.h"
+#include "kit/Twips.h"
 #include "support/DesktopPalettes.h"
-#include "ui/colors/ReadableColor.h"
-#include "ui/common/Twips.h"
 #include "ui/datepicker/DatePicker.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "app/WindowFlow.h"
 #include "core/Proceed.h"
 #include "core/Reading.h"
+#include "core/format/ReadingFileCodec.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
 #include "support/WindowTestCase.h"
@@ -286,10 +287,7 @@ void DetailsTest::markupIsShownAsText() {
     QFETCH(QString, label);
     QFETCH(QString, shown);
     Reading reading;
-    reading.FromSavedReading = true;
-    reading.Day = day;
-    reading.Month = QStringLiteral("March");
-    reading.Year = QStringLiteral("1980");
+    KeepSavedDate(reading, {{}, {}, QStringLiteral("March"), day, QStringLiteral("1980")});
     ApplyProceed(reading, {name, false, QStringLiteral("1"), QStringLiteral("January"),
                            QStringLiteral("1900")});
     auto* window = new SignDetailsWindow(reading);

@@ -2,6 +2,7 @@
 #include "core/Reading.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
+#include "support/SampleReading.h"
 #include "support/UrlRecorder.h"
 #include "support/WindowTestCase.h"
 #include "ui/datepicker/DatePicker.h"
@@ -296,14 +297,7 @@ void EntryTest::proceedShowsDetailsWindow() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(driver.messageBoxes().isEmpty());
-    QCOMPARE(reading.Name, QStringLiteral("Ann"));
-    QCOMPARE(reading.Sex, QStringLiteral("Female"));
-    QCOMPARE(reading.Day, QStringLiteral("21"));
-    QCOMPARE(reading.Month, QStringLiteral("March"));
-    QCOMPARE(reading.Year, QStringLiteral("1980"));
-    QCOMPARE(reading.DOB, QStringLiteral("21/March/1980"));
-    QCOMPARE(reading.StarSign, QStringLiteral("Aries"));
-    QCOMPARE(reading.Element, QStringLiteral("Fire"));
+    QCOMPARE(SampleFields(reading), SampleReadingFields());
     QVERIFY(!reading.FromSavedReading);
 
     QWidget* details = ProgramWindow(QStringLiteral("frmSignDetails"));

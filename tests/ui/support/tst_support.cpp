@@ -1,4 +1,5 @@
 #include "support/ModalDriver.h"
+#include "support/SupportWindowClosing.h"
 #include "support/UrlRecorder.h"
 #include "ui/support/SupportWindow.h"
 #include "web/VendorSite.h"
@@ -421,29 +422,14 @@ void SupportTest::lblGoToHomeOpensCatalogue() {
 }
 
 void SupportTest::closingSaysExited_data() {
-    QTest::addColumn<bool>("closeBox");
-    QTest::addColumn<int>("hideAndShow");
-    QTest::newRow("Exit") << false << 0;
-    QTest::newRow("close box") << true << 0;
-    QTest::newRow("Exit after hiding and showing") << false << 3;
-    QTest::newRow("close box after hiding and showing") << true << 3;
+    AddWaysToCloseSupportWindow();
 }
 
 // The window only says that the user is done; the window flow ends the program.
 void SupportTest::closingSaysExited() {
-    QFETCH(bool, closeBox);
-    QFETCH(int, hideAndShow);
-
     QSignalSpy exited(m_window.data(), &SupportWindow::exited);
     m_window->show();
-    for (int turn = 0; turn < hideAndShow; ++turn) {
-        m_window->hide();
-        m_window->show();
-    }
-    if (closeBox)
-        m_window->windowHandle()->close();
-    else
-        QTest::mouseClick(Child<QPushButton>("cmdClose"), Qt::LeftButton);
+    CloseSupportWindow(m_window);
     QCOMPARE(exited.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
