@@ -60,12 +60,14 @@ package: build
 # xvfb-run picks a free display number for the start-up benchmark and stops its server after.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
-	cmake --build build-bench -j $(JOBS) --target bench_startup bench_core bench_windows bench_report
+	cmake --build build-bench -j $(JOBS) --target bench_startup bench_core bench_windows bench_report \
+		bench_handover
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
 		./build-bench/bench/startup/bench_startup
 	./build-bench/bench/bench_core
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_windows
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_report
+	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_handover
 
 clean:
 	rm -rf build build-test build-asan build-fuzz build-bench

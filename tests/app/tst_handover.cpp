@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -83,6 +84,17 @@ private:
     QLocalServer m_server;
 };
 
+// The processor time process pid has used so far, in clock ticks.
+qint64 CpuTicks(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the command name, which is in parentheses: user time is the 12th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
 // A name as the file system has it, written with printf's octal escapes ("\351t\351.zod"), made
 // into its bytes.
 QByteArray NameBytes(const QString& escaped) {
@@ -122,6 +134,7 @@ private slots:
     void unansweredHandOver();
     void socketPathTooLongForAnAddress();
     void noPrivateFolderNoSocket();
+    void outOfDescriptorsAcceptingWaits();
     void namesThatAreNotUtf8Open_data();
     void namesThatAreNotUtf8Open();
     void unopenableNameIsShownAsTheFileManagerShowsIt();
@@ -426,6 +439,40 @@ void HandOverTest::noPrivateFolderNoSocket() {
     QVERIFY(!first.lines().contains("window frmSignDetails"));
     QCOMPARE(QDir(runtime).entryList(QDir::System | QDir::Files), QStringList());
     QCOMPARE(QFileInfo::exists(QStringLiteral("/solvane.socket")), rootSocketBefore);
+}
+
+// Out of file descriptors, the running copy neither spins on connections it cannot accept nor
+// loses them: accepting waits, and goes on once descriptors are free again.
+void HandOverTest::outOfDescriptorsAcceptingWaits() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
+    ProgramRun first(home.path(), {}, Platform::Offscreen, QString(), [] {
+        const rlimit few{64, 64};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    });
+    QTRY_VERIFY2_WITH_TIMEOUT(first.lines().contains(entryShown), qPrintable(first.errors()),
+                              30000);
+    // More idle connections than it has descriptors left.
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 100; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(home.filePath(QStringLiteral("solvane.socket")));
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
+    const qint64 busyBefore = CpuTicks(first.process().processId());
+    QTest::qWait(1000);
+    const qint64 busy = CpuTicks(first.process().processId()) - busyBefore;
+    // Waiting costs next to nothing; spinning would take the whole second.
+    QVERIFY2(busy < ::sysconf(_SC_CLK_TCK) / 4, qPrintable(QString::number(busy)));
+
+    idle.clear();
+    ProgramRun second(home.path(), {QStringLiteral("ann.zod")});
+    QTRY_COMPARE_WITH_TIMEOUT(second.process().state(), QProcess::NotRunning, 30000);
+    QCOMPARE(second.process().exitCode(), 0);
+    QCOMPARE(second.lines(), QStringList());
+    QTRY_VERIFY2_WITH_TIMEOUT(first.lines().contains("window frmSignDetails"),
+                              qPrintable(first.errors()), 30000);
 }
 
 void HandOverTest::namesThatAreNotUtf8Open_data() {

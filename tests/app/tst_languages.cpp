@@ -12,12 +12,16 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
+#include <QHash>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -194,6 +198,8 @@ private slots:
     void qtSpeaksItToo();
     void layoutHolds_data();
     void layoutHolds();
+    void englishKeepsTheDesignedPlaces_data();
+    void englishKeepsTheDesignedPlaces();
     void readingFileSpeaksNoLanguage_data();
     void readingFileSpeaksNoLanguage();
 };
@@ -328,6 +334,40 @@ void LanguagesTest::layoutHolds() {
     // A window may grow for a longer text, never shrink below its design.
     QVERIFY(shown->width() >= englishSize.width());
     QVERIFY(shown->height() >= englishSize.height());
+}
+
+void LanguagesTest::englishKeepsTheDesignedPlaces_data() {
+    QTest::addColumn<int>("window");
+    for (int window = 0; window < int(EveryWindow().size()); ++window)
+        QTest::addRow("%s", qPrintable(EveryWindow()[window].ObjectName)) << window;
+}
+
+// The room made for translated texts is never made in English: every control stays where the
+// design puts it, even under a desktop face so large that some English texts no longer fit.
+void LanguagesTest::englishKeepsTheDesignedPlaces() {
+    QFETCH(int, window);
+    Speak(QStringLiteral("en"));
+    const QFont desktopFont = QApplication::font();
+    const auto restore = qScopeGuard([&desktopFont] { QApplication::setFont(desktopFont); });
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 16));
+    Reading reading;
+    FillSampleReading(reading);
+
+    const std::unique_ptr<QWidget> made(EveryWindow()[window].Make(reading));
+    made->setAttribute(Qt::WA_DeleteOnClose, false);
+    QHash<QWidget*, QRect> designed;
+    // The program's own controls; Qt places the parts of its own as it shows them, the client
+    // area of a window with a menu bar among them.
+    const auto* withMenus = qobject_cast<QMainWindow*>(made.get());
+    for (QWidget* control : made->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_") &&
+            !(withMenus && control == withMenus->centralWidget()))
+            designed.insert(control, control->geometry());
+    }
+    made->show();
+    QApplication::processEvents();
+    for (auto place = designed.cbegin(); place != designed.cend(); ++place)
+        QVERIFY2(place.key()->geometry() == place.value(), qPrintable(place.key()->objectName()));
 }
 
 void LanguagesTest::readingFileSpeaksNoLanguage_data() {

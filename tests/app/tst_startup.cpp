@@ -178,19 +178,18 @@ void StartupTest::halfWrittenLockIsNotTakenOver() {
     QFile made(path);
     QVERIFY(made.open(QIODevice::WriteOnly));
     made.close();
-    std::atomic<bool> holding = false;
+    std::atomic<bool> done = false;
     std::thread writer([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         // The other copy's lock, made in full now.
         QLockFile other(path);
         other.removeStaleLockFile();
         other.tryLock(0);
-        holding = true;
-        while (holding)
+        while (!done)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
     const auto stop = qScopeGuard([&] {
-        holding = false;
+        done = true;
         writer.join();
     });
     SingleInstanceLock lock(path);
