@@ -1,7 +1,8 @@
 # make run        install what is missing, build and start Solvane
 # make test       the same set-up, then build with warnings as errors and run every test
 # make test-asan  the tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# make screenshots  renders every window to docs/screenshots/ (and dark/, de/, es/) without a screen
+# make screenshots  renders every window to docs/screenshots/ (and dark/ and one folder per
+#                 language: ar/, de/, es/, fr/, it/, pt_BR/) without a screen
 # make fuzz       builds the fuzz targets with clang and runs each for FUZZ_RUNS inputs
 # make package    builds a Debian package of Solvane in build/
 # make bench      start-up against a one-label Qt window (offscreen and on an Xvfb display),
