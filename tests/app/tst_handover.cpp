@@ -14,6 +14,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -444,6 +445,10 @@ void HandOverTest::noPrivateFolderNoSocket() {
 // Out of file descriptors, the running copy neither spins on connections it cannot accept nor
 // loses them: accepting waits, and goes on once descriptors are free again.
 void HandOverTest::outOfDescriptorsAcceptingWaits() {
+#ifdef SOLVANE_SANITIZED
+    QSKIP("the sanitizers check memory through descriptors of their own, and out of descriptors "
+          "they report every call as a fault");
+#endif
     QTemporaryDir home;
     QVERIFY(home.isValid());
     WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
@@ -501,6 +506,8 @@ void HandOverTest::namesThatAreNotUtf8Open() {
     WriteAnnsReading(ann);
     const QByteArray bytes = QFile::encodeName(home.path()) + '/' + NameBytes(name);
     QCOMPARE(::rename(QFile::encodeName(ann).constData(), bytes.constData()), 0);
+    // Qt cannot name the file to remove it with its folder.
+    const auto remove = qScopeGuard([&bytes] { ::unlink(bytes.constData()); });
 
     std::unique_ptr<ProgramRun> first;
     if (handedOver) {
