@@ -1,7 +1,8 @@
 # make run        install what is missing, build and start Solvane
 # make test       the same set-up, then build with warnings as errors and run every test
 # make test-asan  the tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# make screenshots  renders every window to docs/screenshots/ (and dark/, de/, es/) without a screen
+# make screenshots  renders every window to docs/screenshots/ (and dark/ and one folder per
+#                 language: ar/, de/, es/, fr/, it/, pt_BR/) without a screen
 # make fuzz       builds the fuzz targets with clang and runs each for FUZZ_RUNS inputs
 # make package    builds a Debian package of Solvane in build/
 # make bench      start-up against a one-label Qt window (offscreen and on an Xvfb display),
@@ -68,12 +69,14 @@ package: build
 # xvfb-run picks a free display number for the start-up benchmark and stops its server after.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
-	cmake --build build-bench -j $(JOBS) --target bench_startup bench_core bench_windows bench_report
+	cmake --build build-bench -j $(JOBS) --target bench_startup bench_core bench_windows bench_report \
+		bench_handover
 	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
 		./build-bench/bench/startup/bench_startup
 	./build-bench/bench/bench_core
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_windows
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_report
+	QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_handover
 
 windows-deps: deps
 	./scripts/install-windows-deps

@@ -21,7 +21,7 @@
     <message>
         <location line="+3"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Diese Software komplett unter Ihrer Marke für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie online Geld mit Ihrem eigenen Internetgeschäft und bieten Sie diese Software unter Ihrer Marke an.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -139,12 +139,12 @@
     <message>
         <location line="+10"/>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Bitte wählen Sie ein gültiges Datum.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Bitte wählen Sie ein gültiges Datum.</translation>
     </message>
 </context>
 <context>
@@ -425,7 +425,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+8"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Diese Software komplett unter Ihrer Marke für Ihre Website. Klicken Sie hier für mehr Informationen.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie Geld mit Ihrem eigenen Internetgeschäft und bieten Sie diese Software unter Ihrer Marke an. Mehr dazu hier.</translation>
     </message>
 </context>
 <context>
@@ -494,7 +494,7 @@ Soll sie überschrieben werden?</translation>
         <location line="+107"/>
         <location line="+109"/>
         <source>Cardinal</source>
-        <translation>Kardinal</translation>
+        <translation>kardinal</translation>
     </message>
     <message>
         <location line="-326"/>
@@ -562,7 +562,7 @@ Soll sie überschrieben werden?</translation>
         <location line="+99"/>
         <location line="+112"/>
         <source>Fixed</source>
-        <translation>Fix</translation>
+        <translation>fix</translation>
     </message>
     <message>
         <location line="-330"/>
@@ -585,7 +585,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="-119"/>
         <source>You are very adjusting in nature, able to fit into almost any company and any situation with ease. You are quick witted, curious and clever, and you love to learn a little about everything.  You are a gifted talker and a lively, entertaining companion, with a fund of stories and jokes for every occasion. You can see both sides of an argument, which makes you a fair and open minded friend. You are youthful in spirit and full of ideas, and you bring energy and fun to the people around you. You adapt quickly when plans change and you enjoy variety, travel and new experiences.  You are good with words and often shine in writing, teaching, sales, journalism or the media. Your charm and sense of humour win you friends easily wherever you go.</source>
-        <translation>Sie sind sehr anpassungsfähig und finden sich mühelos in fast jeder Gesellschaft und jeder Lage zurecht. Sie sind schlagfertig, neugierig und klug und möchten von allem ein bisschen wissen. Sie reden gern und gut, sind lebhafte, unterhaltsame Gesellschaft und haben für jede Gelegenheit eine Geschichte oder einen Witz parat. Sie können beide Seiten eines Streits sehen, was Sie in der Freundschaft fair und aufgeschlossen macht. Sie sind jung im Herzen und voller Ideen und bringen Schwung und Spaß zu den Menschen um Sie herum. Wenn sich Pläne ändern, stellen Sie sich schnell darauf ein, und Sie lieben Abwechslung, Reisen und neue Erfahrungen. Sie können gut mit Worten umgehen und glänzen oft beim Schreiben, Unterrichten, im Verkauf, im Journalismus oder in den Medien. Mit Ihrem Charme und Ihrem Humor gewinnen Sie überall leicht Freunde.</translation>
+        <translation>Sie sind sehr anpassungsfähig und finden sich mühelos in fast jeder Gesellschaft und jeder Lage zurecht. Sie sind schlagfertig, neugierig und klug und möchten von allem ein bisschen wissen. Sie reden gern und gut, sind lebhafte, unterhaltsame Gesellschaft und haben für jede Gelegenheit eine Geschichte oder einen Witz parat. Sie können beide Seiten einer Diskussion sehen, was Sie in der Freundschaft fair und aufgeschlossen macht. Sie sind jung im Herzen und voller Ideen und bringen Schwung und Spaß zu den Menschen um Sie herum. Wenn sich Pläne ändern, stellen Sie sich schnell darauf ein, und Sie lieben Abwechslung, Reisen und neue Erfahrungen. Sie können gut mit Worten umgehen und glänzen oft beim Schreiben, Unterrichten, im Verkauf, im Journalismus oder in den Medien. Mit Ihrem Charme und Ihrem Humor gewinnen Sie überall leicht Freunde.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -630,7 +630,7 @@ Soll sie überschrieben werden?</translation>
         <location line="+105"/>
         <location line="+109"/>
         <source>Mutable</source>
-        <translation>Veränderlich</translation>
+        <translation>veränderlich</translation>
     </message>
     <message>
         <location line="-326"/>
@@ -702,7 +702,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+2"/>
         <source>You are leaders and organisers by nature, and people look to you naturally when a firm decision has to be made. You are generous, warm hearted and loyal, and you give freely to all those you love.  You are proud and dignified, and you set yourself high standards.You love drama, colour and excitement, and you have a natural flair for entertaining others. You are creative and expressive, and you shine on any stage, whether in the theatre, the office or the family kitchen. You are confident and courageous, and you face difficulties with your head held high.  You are enthusiastic and cheerful, and your sunny optimism lifts the spirits of everyone around you. You are big hearted and forgiving, and you do not hold grudges once an apology is made. You are protective of the weak and you will defend a friend or a cause to the end.  You enjoy the finer things in life, and you know how to make any occasion special. Your honesty, vitality and sense of fun make you a much loved friend and partner.</source>
-        <translation>Führen und Organisieren liegt Ihnen im Blut, und wenn eine klare Entscheidung gefragt ist, richten sich die Blicke ganz selbstverständlich auf Sie. Sie sind großzügig, warmherzig und treu und geben allen, die Sie lieben, mit vollen Händen. Sie sind stolz und würdevoll und stellen hohe Ansprüche an sich selbst.  Sie lieben Dramatik, Farbe und Aufregung und haben ein natürliches Talent, andere zu unterhalten. Sie sind kreativ und ausdrucksstark und glänzen auf jeder Bühne, ob im Theater, im Büro oder in der Familienküche. Sie sind selbstbewusst und mutig und begegnen Schwierigkeiten erhobenen Hauptes. Sie sind begeisterungsfähig und fröhlich, und Ihr sonniger Optimismus hebt die Stimmung aller um Sie herum. Sie haben ein großes Herz, können verzeihen und tragen niemandem etwas nach, sobald er sich entschuldigt hat. Sie beschützen die Schwachen und verteidigen einen Freund oder eine Sache bis zuletzt. Sie genießen die schönen Dinge des Lebens und wissen, wie man jeden Anlass zu etwas Besonderem macht. Ihre Ehrlichkeit, Ihre Lebenskraft und Ihr Sinn für Spaß machen Sie in Freundschaft und Partnerschaft sehr beliebt.</translation>
+        <translation>Führen und Organisieren liegt Ihnen im Blut, und wenn eine klare Entscheidung gefragt ist, richten sich die Blicke ganz selbstverständlich auf Sie. Sie sind großzügig, warmherzig und treu und geben allen, die Sie lieben, mit vollen Händen. Sie sind stolz und würdevoll und stellen hohe Ansprüche an sich selbst. Sie lieben Dramatik, Farbe und Aufregung und haben ein natürliches Talent, andere zu unterhalten. Sie sind kreativ und ausdrucksstark und glänzen auf jeder Bühne, ob im Theater, im Büro oder in der Familienküche. Sie sind selbstbewusst und mutig und begegnen Schwierigkeiten erhobenen Hauptes. Sie sind begeisterungsfähig und fröhlich, und Ihr sonniger Optimismus hebt die Stimmung aller um Sie herum. Sie haben ein großes Herz, können verzeihen und tragen niemandem etwas nach, sobald er sich entschuldigt hat. Sie beschützen die Schwachen und verteidigen einen Freund oder eine Sache bis zuletzt. Sie genießen die schönen Dinge des Lebens und wissen, wie man jeden Anlass zu etwas Besonderem macht. Ihre Ehrlichkeit, Ihre Lebenskraft und Ihr Sinn für Spaß machen Sie in Freundschaft und Partnerschaft sehr beliebt.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1048,12 +1048,12 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location filename="../src/ui/details/SignDetailsWindow.cpp" line="+38"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Diese Software komplett unter Ihrer Marke für Ihre Website. Klicken Sie hier für mehr Informationen.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie Geld mit Ihrem eigenen Internetgeschäft und bieten Sie diese Software unter Ihrer Marke an. Mehr dazu hier.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Versehen Sie diese Software mit Ihrer Marke: mehr Treue und mehr Besucher für Ihre Website. Setzen Sie hier den Namen &amp;&amp; Link Ihrer Website ein. Einzelheiten unter „Hilfe“. Klicken Sie hier für mehr Informationen zum Co-Branding.</translation>
+        <translation>Ihre Marke in dieser Software: mehr Kundenbindung und mehr Besucher. Tragen Sie hier Namen und Link Ihrer Website ein, Einzelheiten unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1295,12 +1295,12 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+15"/>
         <source>Download Our Other Programs</source>
-        <translation>Weitere Programme herunterladen</translation>
+        <translation>Mehr Programme herunterladen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>At %1 you will find a whole catalogue of programs for astrology, psychic readings, tarot, numerology and the occult, from the makers of Solvane. Many of them are free. Download them today and let them open new doors for you. New programs are added all the time, so come back often.</source>
-        <translation>Auf %1 finden Sie einen ganzen Katalog mit Programmen zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem – von den Machern von Solvane. Viele davon sind kostenlos. Laden Sie sie noch heute herunter und lassen Sie sich neue Türen öffnen. Es kommen ständig neue Programme hinzu, schauen Sie also oft vorbei.</translation>
+        <translation>Auf %1 finden Sie einen ganzen Katalog mit Programmen zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus – von den Machern von Solvane. Viele davon sind kostenlos. Laden Sie sie noch heute herunter und lassen Sie sich neue Türen öffnen. Es kommen ständig neue Programme hinzu, schauen Sie also oft vorbei.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1310,22 +1310,22 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+24"/>
         <source>Our programs exist only through your support. The best way to support us is to visit the %1 forum regularly and take part in its discussions.</source>
-        <translation>Unsere Programme gibt es nur dank Ihrer Unterstützung. Am besten unterstützen Sie uns, indem Sie regelmäßig das %1-Forum besuchen und sich an den Diskussionen beteiligen.</translation>
+        <translation>Unsere Programme gibt es nur dank Ihrer Unterstützung. Am besten unterstützen Sie uns, indem Sie regelmäßig das Forum auf %1 besuchen und sich an den Diskussionen beteiligen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please visit the %1 forum regularly and take part in its discussions. We cannot maintain our programs without your visits.</source>
-        <translation>Bitte besuchen Sie regelmäßig das %1-Forum und beteiligen Sie sich an den Diskussionen. Ohne Ihre Besuche können wir unsere Programme nicht weiterführen.</translation>
+        <translation>Bitte besuchen Sie regelmäßig das Forum auf %1 und beteiligen Sie sich an den Diskussionen. Ohne Ihre Besuche können wir unsere Programme nicht weiterführen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 forum is a free discussion forum for all things mystic. Every visit you pay it helps us maintain this program.</source>
-        <translation>Das %1-Forum ist ein kostenloses Diskussionsforum rund um alles Mystische. Jeder Ihrer Besuche dort hilft uns, dieses Programm weiterzuführen.</translation>
+        <translation>Das Forum auf %1 ist ein kostenloses Diskussionsforum rund um alles Mystische. Jeder Ihrer Besuche dort hilft uns, dieses Programm weiterzuführen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 forum needs your help. Visit it regularly so that we can make more programs for you.</source>
-        <translation>Das %1-Forum braucht Ihre Hilfe. Besuchen Sie es regelmäßig, damit wir weitere Programme für Sie entwickeln können.</translation>
+        <translation>Das Forum auf %1 braucht Ihre Hilfe. Besuchen Sie es regelmäßig, damit wir weitere Programme für Sie entwickeln können.</translation>
     </message>
     <message>
         <location line="+53"/>

@@ -21,7 +21,7 @@
     <message>
         <location line="+3"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en internet y gana dinero en línea. Consigue este programa totalmente personalizado con la marca de tu sitio web.</translation>
+        <translation>Negocio desde casa: crea tu empresa en internet y gana dinero en línea. Ofrece este programa con la marca de tu sitio web.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -224,8 +224,8 @@
         <location filename="../src/report/ReadingFile.cpp" line="+56"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>El fichero %1 ya existe.
-¿Desea reemplazarlo?</translation>
+        <translation>El archivo %1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+12"/>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>Guardar el resultado de tu signo del zodiaco</translation>
+        <translation>Guardar la lectura de tu signo del zodiaco</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -291,7 +291,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+24"/>
         <source>Select the source file</source>
-        <translation>Selecciona el archivo de origen</translation>
+        <translation>Selecciona el archivo de lectura</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -425,7 +425,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+8"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en internet y gana dinero en línea. Consigue este programa totalmente personalizado con la marca de tu sitio web. Haz clic aquí para saber más.</translation>
+        <translation>Negocio desde casa: crea tu empresa en internet y gana dinero en línea. Ofrece este programa con la marca de tu sitio web. Haz clic aquí para saber más.</translation>
     </message>
 </context>
 <context>
@@ -522,7 +522,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+14"/>
         <source>You are very stubborn, and once your mind is made up it is almost impossible to shift it. You resist change even when it would help you, preferring the familiar to the new.  You can be possessive of the people and things you own, and jealousy can creep in. You may be lazy or self-indulgent when life is comfortable. Your slow pace can frustrate others, and your anger, though rare, is fierce once roused.</source>
-        <translation>Tienes una gran terquedad y, cuando tomas una decisión, es casi imposible hacerte cambiar de idea. Te resistes al cambio incluso cuando te beneficiaría, porque prefieres lo conocido a lo nuevo. Puedes tener un afán posesivo con las personas y las cosas que consideras tuyas, y los celos pueden colarse en tu vida. Cuando la vida es cómoda, puedes caer en la pereza o en la autocomplacencia. Tu ritmo lento puede exasperar a los demás, y tu enfado, aunque poco frecuente, es feroz cuando estalla.</translation>
+        <translation>Eres una persona muy terca y, cuando tomas una decisión, es casi imposible hacerte cambiar de idea. Te resistes al cambio incluso cuando te beneficiaría, porque prefieres lo conocido a lo nuevo. Puedes tener un afán posesivo con las personas y las cosas que consideras tuyas, y los celos pueden colarse en tu vida. Cuando la vida es cómoda, puedes caer en la pereza o en la autocomplacencia. Tu ritmo lento puede exasperar a los demás, y tu enfado, aunque poco frecuente, es feroz cuando estalla.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -652,7 +652,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>You are very sensitive and caring, and you feel the moods of the people around you almost as if they were your own. You are deeply devoted to your home and family, and you work hard to make them safe and comfortable.  You are loyal and protective, and once someone has earned a place in your heart you will stand by them through anything. You have a splendid memory, especially for the people and places you love, and you treasure old photographs, letters and family traditions. You are imaginative and intuitive, often sensing what others need before they ask.  You are a natural nurturer and a good listener, and friends turn to you for comfort and sympathy. You are careful and shrewd with money, you save for a rainy day, and you rarely take foolish risks. Your kindness, tenderness and gentle sense of humour make others feel truly welcome and at home with you.</source>
-        <translation>Eres una persona muy sensible y atenta, y sientes los estados de ánimo de quienes te rodean casi como si fueran tuyos. Te entregas por completo a tu hogar y a tu familia, y te esfuerzas para que se sientan a salvo y a gusto. Eres leal y proteges a los tuyos, y cuando alguien se gana un lugar en tu corazón, permaneces a su lado pase lo que pase. Tienes una memoria espléndida, sobre todo para las personas y los lugares que quieres, y atesoras fotografías antiguas, cartas y tradiciones familiares. Tienes imaginación e intuición, y a menudo percibes lo que necesitan los demás antes de que lo pidan. Cuidar de los demás te sale de forma natural, sabes escuchar, y tus amistades acuden a ti en busca de consuelo y comprensión. Con el dinero eres una persona prudente y astuta: ahorras para cuando vengan tiempos difíciles y rara vez corres riesgos insensatos. Tu bondad, tu ternura y tu delicado sentido del humor hacen que los demás se sientan de verdad bienvenidos y como en casa contigo.</translation>
+        <translation>Eres una persona muy sensible y atenta, y sientes los estados de ánimo de quienes te rodean casi como si fueran tuyos. Te entregas por completo a tu hogar y a tu familia, y te esfuerzas para que se sientan a salvo y a gusto. Eres leal y proteges a los tuyos, y cuando alguien se gana un lugar en tu corazón, permaneces a su lado pase lo que pase. Tienes una memoria espléndida, sobre todo para las personas y los lugares que quieres, y atesoras fotografías antiguas, cartas y tradiciones familiares. Eres una persona imaginativa e intuitiva, y a menudo percibes lo que necesitan los demás antes de que lo pidan. Cuidar de los demás te sale de forma natural, sabes escuchar, y tus amistades acuden a ti en busca de consuelo y comprensión. Con el dinero eres una persona prudente y astuta: ahorras para cuando vengan tiempos difíciles y rara vez corres riesgos insensatos. Tu bondad, tu ternura y tu delicado sentido del humor hacen que los demás se sientan de verdad bienvenidos y como en casa contigo.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -702,7 +702,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>You are leaders and organisers by nature, and people look to you naturally when a firm decision has to be made. You are generous, warm hearted and loyal, and you give freely to all those you love.  You are proud and dignified, and you set yourself high standards.You love drama, colour and excitement, and you have a natural flair for entertaining others. You are creative and expressive, and you shine on any stage, whether in the theatre, the office or the family kitchen. You are confident and courageous, and you face difficulties with your head held high.  You are enthusiastic and cheerful, and your sunny optimism lifts the spirits of everyone around you. You are big hearted and forgiving, and you do not hold grudges once an apology is made. You are protective of the weak and you will defend a friend or a cause to the end.  You enjoy the finer things in life, and you know how to make any occasion special. Your honesty, vitality and sense of fun make you a much loved friend and partner.</source>
-        <translation>Por naturaleza sabes liderar y organizar, y la gente recurre a ti de forma espontánea cuando hay que tomar una decisión firme. Eres una persona generosa, leal y de gran corazón, y das sin reservas a todas las personas que quieres. Tienes orgullo y dignidad, y te pones el listón muy alto. Te encantan el drama, el color y la emoción, y tienes un don natural para entretener a los demás. Tu creatividad y tu expresividad te hacen brillar en cualquier escenario, ya sea el teatro, la oficina o la cocina familiar. Tienes seguridad en ti y mucho valor, y afrontas las dificultades con la cabeza bien alta. Tu entusiasmo, tu alegría y tu optimismo radiante levantan el ánimo de todos los que te rodean. Tienes un gran corazón y sabes perdonar, y no guardas rencor una vez que alguien se ha disculpado. Proteges a los más débiles y defiendes a una amistad o una causa hasta el final. Disfrutas de los placeres refinados de la vida y sabes convertir cualquier ocasión en algo especial. Tu honestidad, tu vitalidad y tu sentido del humor hacen de ti una amistad y una pareja muy querida.</translation>
+        <translation>Por naturaleza sabes liderar y organizar, y la gente recurre a ti de forma espontánea cuando hay que tomar una decisión firme. Eres una persona generosa, leal y de gran corazón, y das sin reservas a todas las personas que quieres. Eres una persona orgullosa y digna, y te pones el listón muy alto. Te encantan el dramatismo, el color y la emoción, y tienes un don natural para entretener a los demás. Tu creatividad y tu expresividad te hacen brillar en cualquier escenario, ya sea el teatro, la oficina o la cocina familiar. Tienes seguridad en ti y mucho valor, y afrontas las dificultades con la cabeza bien alta. Tu entusiasmo, tu alegría y tu optimismo radiante levantan el ánimo de todos los que te rodean. Tienes un gran corazón y sabes perdonar, y no guardas rencor una vez que alguien se ha disculpado. Proteges a los más débiles y defiendes a una amistad o una causa hasta el final. Disfrutas de los placeres refinados de la vida y sabes convertir cualquier ocasión en algo especial. Tu honestidad, tu vitalidad y tu sentido del humor hacen de ti una amistad y una pareja muy querida.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -788,12 +788,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>You are highly diplomatic and tactful, and you always look for a peaceful way to settle a disagreement. You are charming, courteous and sociable, and people enjoy your company.  You have a strong sense of justice and fair play, and you will stand up for anyone who is treated unfairly. You love beauty and harmony in all its forms, and you have a refined taste in art, music, fashion and design. You are romantic and affectionate, and you give your best in close partnerships.  You are a good listener who can see every side of a question before giving a view. You are easygoing and gracious, and make guests feel welcome. Your gentle, cooperative nature helps you bring people together and build lasting friendships.</source>
-        <translation>Tienes mucha diplomacia y mucho tacto, y siempre buscas una forma pacífica de resolver un desacuerdo. Eres una persona encantadora, cortés y sociable, y la gente disfruta de tu compañía. Tienes un fuerte sentido de la justicia y del juego limpio, y defiendes a cualquiera que reciba un trato injusto. Amas la belleza y la armonía en todas sus formas, y tienes un gusto refinado para el arte, la música, la moda y el diseño. Tu lado romántico y cariñoso hace que des lo mejor de ti en las relaciones de pareja. Sabes escuchar y eres capaz de ver todas las caras de una cuestión antes de dar tu opinión. Eres una persona tranquila y amable, y haces que tus invitados se sientan bienvenidos. Tu carácter dulce y cooperativo te ayuda a unir a las personas y a forjar amistades duraderas.</translation>
+        <translation>Eres una persona muy diplomática y con mucho tacto, y siempre buscas una forma pacífica de resolver un desacuerdo. Eres una persona encantadora, cortés y sociable, y la gente disfruta de tu compañía. Tienes un fuerte sentido de la justicia y del juego limpio, y defiendes a cualquiera que reciba un trato injusto. Amas la belleza y la armonía en todas sus formas, y tienes un gusto refinado para el arte, la música, la moda y el diseño. Tu lado romántico y cariñoso hace que des lo mejor de ti en las relaciones de pareja. Sabes escuchar y eres capaz de ver todas las caras de una cuestión antes de dar tu opinión. Eres una persona tranquila y amable, y haces que tus invitados se sientan bienvenidos. Tu carácter dulce y cooperativo te ayuda a unir a las personas y a forjar amistades duraderas.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You cannot take make decisions easily, and you may weigh every option until the chance slips away.  You hate conflict so much that you might agree with others just to keep the peace. You are easily swayed by other people&apos;s views. You may be vain about your appearance, and self-indulgent when life is easy. Your wish to please everyone can leave you seeming shallow.</source>
-        <translation>Te cuesta tomar decisiones, y puedes sopesar cada opción hasta que se te escapa la oportunidad. Odias tanto los conflictos que puedes dar la razón a los demás solo para mantener la paz. Las opiniones ajenas te influyen con facilidad. Puedes pecar de vanidad con tu aspecto y de autocomplacencia cuando la vida te resulta fácil. Tu deseo de agradar a todo el mundo puede hacer que parezcas superficial.</translation>
+        <translation>Te cuesta tomar decisiones, y puedes sopesar cada opción hasta que se te escapa la oportunidad. Odias tanto los conflictos que puedes dar la razón a los demás solo para mantener la paz. Las opiniones ajenas te influyen con facilidad. Puedes preocuparte en exceso por tu aspecto y caer en la autocomplacencia cuando la vida te resulta fácil. Tu deseo de agradar a todo el mundo puede hacer que parezcas superficial.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -923,7 +923,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>You are people with great ambition and determination, and you set your sights on long term goals. You are disciplined, patient and hard working, and you are willing to climb slowly and steadily toward success.  You are practical, sensible and responsible, and others rely on you to get things done properly. You have a dry and witty sense of humour that often surprises those who think you are serious. You are loyal and dependable, and you take your duties to family and friends very seriously.  You are careful with money and good at planning for the future. You respect tradition and experience, and you learn from the wisdom of those who came before you. Your quiet strength and self control carry you safely through hard times.</source>
-        <translation>Tienes una gran ambición y mucha determinación, y te fijas metas a largo plazo. Tienes disciplina y paciencia, trabajas duro y no te importa ascender despacio y con constancia hacia el éxito. Tu sentido práctico, tu sensatez y tu responsabilidad hacen que los demás cuenten contigo para que las cosas se hagan bien. Tienes un sentido del humor seco e ingenioso que a menudo sorprende a quienes te tienen por una persona seria. Eres leal y se puede contar contigo, y te tomas muy en serio tus obligaciones con tu familia y tus amistades. Administras el dinero con cuidado y se te da bien planificar el futuro. Respetas la tradición y la experiencia, y aprendes de la sabiduría de quienes vinieron antes que tú. Tu fortaleza serena y tu autocontrol te permiten atravesar los tiempos difíciles sin perder el rumbo.</translation>
+        <translation>Tienes una gran ambición y mucha determinación, y te fijas metas a largo plazo. Eres una persona disciplinada y paciente, trabajas duro y no te importa ascender despacio y con constancia hacia el éxito. Tu sentido práctico, tu sensatez y tu responsabilidad hacen que los demás cuenten contigo para que las cosas se hagan bien. Tienes un sentido del humor seco e ingenioso que a menudo sorprende a quienes te tienen por una persona seria. Eres leal y se puede contar contigo, y te tomas muy en serio tus obligaciones con tu familia y tus amistades. Administras el dinero con cuidado y se te da bien planificar el futuro. Respetas la tradición y la experiencia, y aprendes de la sabiduría de quienes vinieron antes que tú. Tu fortaleza serena y tu autocontrol te permiten atravesar los tiempos difíciles sin perder el rumbo.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1048,12 +1048,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/ui/details/SignDetailsWindow.cpp" line="+38"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en internet y gana dinero en línea. Consigue este programa totalmente personalizado con la marca de tu sitio web. Haz clic aquí para saber más.</translation>
+        <translation>Negocio desde casa: crea tu empresa en internet y gana dinero en línea. Ofrece este programa con la marca de tu sitio web. Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Añade la marca de tu sitio a este programa. Aumenta la fidelidad de tus visitantes y el tráfico de tu sitio. Pon aquí el nombre y el enlace de tu sitio. Consulta la «Ayuda» para más detalles. Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Lleva la marca de tu sitio a este programa: más fidelidad y más visitas. Escribe aquí el nombre y el enlace de tu sitio (detalles en la «Ayuda»). Más sobre la marca compartida, aquí.</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1123,7 +1123,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+8"/>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation>Personajes famosos nacidos bajo este signo</translation>
+        <translation>Famosos nacidos bajo este signo</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1305,7 +1305,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+11"/>
         <source>Visit Our Software Catalogue Now</source>
-        <translation>Visita ya nuestro catálogo de programas</translation>
+        <translation>Visita nuestro catálogo de programas</translation>
     </message>
     <message>
         <location line="+24"/>

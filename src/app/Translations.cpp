@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -28,6 +29,16 @@ QString LanguageCode(const QString& uiLanguage) {
     return uiLanguage.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
 }
 
+// The translations that serve a desktop language, the closest first: "pt-BR" is served by a
+// Brazilian translation (pt_BR), "de-AT" by the German one (de).
+QStringList TranslationCodes(const QString& uiLanguage) {
+    const QString language = LanguageCode(uiLanguage);
+    const QString region = QString(uiLanguage).replace(u'-', u'_').section(u'_', 1, 1);
+    if (region.isEmpty())
+        return {language};
+    return {language + u'_' + region.toUpper(), language};
+}
+
 void Install(const QString& file, const QString& folder = {}) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(file, folder)) {
@@ -47,14 +58,18 @@ QString InstallTranslations(const QStringList& uiLanguages) {
         // English is the program's own language: a preference for it wins over any later one.
         if (language == u"en" || language == u"c")
             return {};
-        if (!QFile::exists(ProgramTranslation(language)))
-            continue;
-        Install(QStringLiteral("qtbase_") + language,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        // Installed last, so it is asked first.
-        Install(ProgramTranslation(language));
-        SetRoomForTranslatedTexts(true);
-        return language;
+        for (const QString& code : TranslationCodes(uiLanguage)) {
+            if (!QFile::exists(ProgramTranslation(code)))
+                continue;
+            Install(QStringLiteral("qtbase_") + code,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            // Installed last, so it is asked first.
+            Install(ProgramTranslation(code));
+            // Windows made from now on mirror themselves for a right-to-left language.
+            QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
+            SetRoomForTranslatedTexts(true);
+            return code;
+        }
     }
     return {};
 }
@@ -64,7 +79,7 @@ QStringList TranslatedLanguages() {
     const QStringList files =
         QDir(translationFolder).entryList({QStringLiteral("solvane_*.qm")}, QDir::Files);
     for (const QString& file : files)
-        languages << file.section(u'_', 1).section(u'.', 0, 0);
+        languages << file.mid(file.indexOf(u'_') + 1).section(u'.', 0, 0);
     return languages;
 }
 
@@ -74,5 +89,6 @@ void RemoveTranslations() {
         delete translator;
     }
     Installed().clear();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     SetRoomForTranslatedTexts(false);
 }

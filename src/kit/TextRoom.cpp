@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,7 +24,10 @@ protected:
         if (event->type() == QEvent::Show && watched->isWidgetType() &&
             !watched->property(roomMadeProperty).toBool()) {
             watched->setProperty(roomMadeProperty, true);
-            MakeRoomForTexts(static_cast<QWidget*>(watched));
+            auto* window = static_cast<QWidget*>(watched);
+            MakeRoomForTexts(window);
+            if (window->layoutDirection() == Qt::RightToLeft)
+                MirrorPlaces(window);
         }
         return false;
     }
@@ -146,5 +150,14 @@ void MakeRoomForTexts(QWidget* window) {
             Widen(control, needed.width());
         if (needed.height() > control->height())
             Heighten(control, needed.height());
+    }
+}
+
+void MirrorPlaces(QWidget* window) {
+    // Hidden controls too: the co-brand line and the like are shown later in the same place.
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (IsProgramControl(control))
+            control->setGeometry(QStyle::visualRect(
+                Qt::RightToLeft, control->parentWidget()->rect(), control->geometry()));
     }
 }

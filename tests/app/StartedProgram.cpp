@@ -98,11 +98,12 @@ ProgramRun::~ProgramRun() {
 }
 
 QStringList ProgramRun::lines() {
-    m_output += QString::fromUtf8(m_process.readAllStandardOutput());
+    // A character may arrive split over two reads.
+    m_output += m_outputDecoder.decode(m_process.readAllStandardOutput());
     return m_output.split(u'\n', Qt::SkipEmptyParts);
 }
 
 QString ProgramRun::errors() {
-    m_errors += QString::fromUtf8(m_process.readAllStandardError());
+    m_errors += m_errorsDecoder.decode(m_process.readAllStandardError());
     return m_errors;
 }

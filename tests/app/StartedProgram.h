@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <functional>
@@ -68,6 +69,8 @@ public:
 
 private:
     QProcess m_process;
+    QStringDecoder m_outputDecoder{QStringDecoder::Utf8};
+    QStringDecoder m_errorsDecoder{QStringDecoder::Utf8};
     QString m_output;
     QString m_errors;
 };

@@ -1,4 +1,3 @@
-#include "LockFolderOfCopies.h"
 #include "StartedProgram.h"
 #include "app/Application.h"
 #include "app/ReadingHandOver.h"
@@ -15,6 +14,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -82,6 +85,17 @@ private:
     QLocalServer m_server;
 };
 
+// The processor time process pid has used so far, in clock ticks.
+qint64 CpuTicks(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the command name, which is in parentheses: user time is the 12th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
 // A name as the file system has it, written with printf's octal escapes ("\351t\351.zod"), made
 // into its bytes.
 QByteArray NameBytes(const QString& escaped) {
@@ -121,13 +135,18 @@ private slots:
     void unansweredHandOver();
     void socketPathTooLongForAnAddress();
     void noPrivateFolderNoSocket();
+    void outOfDescriptorsAcceptingWaits();
     void namesThatAreNotUtf8Open_data();
     void namesThatAreNotUtf8Open();
     void unopenableNameIsShownAsTheFileManagerShowsIt();
 };
 
 void HandOverTest::initTestCase() {
-    ShareLockFolderWithStartedCopies();
+    QStandardPaths::setTestModeEnabled(true);
+    // Static, so that it outlives the lock the program holds until it ends.
+    static QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     // The program's own name, so that a started copy finds this one's lock and hand-over socket.
     QCoreApplication::setApplicationName(QStringLiteral("solvane"));
 }
@@ -305,8 +324,6 @@ void HandOverTest::garbageMessageIsIgnored() {
 // A copy killed outright leaves its lock and its socket behind; the next copy takes both over,
 // and hands over work again.
 void HandOverTest::crashedCopysLeftoversAreTakenOver() {
-    if (!WithoutUnixSocket().isEmpty())
-        QSKIP(qPrintable(WithoutUnixSocket()));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
@@ -352,14 +369,14 @@ void HandOverTest::unansweredHandOver() {
     QVERIFY(home.isValid());
     const QString ann = home.filePath(QStringLiteral("ann.zod"));
     WriteAnnsReading(ann);
-    StandInCopy running(LockFolderOfCopies(home.path()), runningCopy);
+    StandInCopy running(home.path(), runningCopy);
 
     ProgramRun second(home.path(), {QStringLiteral("ann.zod")});
     if (opensItself) {
         QTRY_VERIFY2_WITH_TIMEOUT(second.lines().contains("window frmSignDetails"),
                                   qPrintable(second.errors()), 30000);
         QCOMPARE(second.process().state(), QProcess::Running);
-        QCOMPARE(LockOwner(LockFolderOfCopies(home.path()) + QStringLiteral("/solvane.lock")),
+        QCOMPARE(LockOwner(home.filePath(QStringLiteral("solvane.lock"))),
                  second.process().processId());
         QVERIFY(!second.lines().join(u'\n').contains(QStringLiteral("box")));
         return;
@@ -374,8 +391,6 @@ void HandOverTest::unansweredHandOver() {
 
 // A runtime folder deeper than a socket address can name still gets its hand-over.
 void HandOverTest::socketPathTooLongForAnAddress() {
-    if (!WithoutUnixSocket().isEmpty())
-        QSKIP(qPrintable(WithoutUnixSocket()));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
@@ -399,17 +414,12 @@ void HandOverTest::socketPathTooLongForAnAddress() {
 // With no folder that only the user can write, no socket is made anywhere: each copy runs on its
 // own, opens its own reading, and says that copies are not counted.
 void HandOverTest::noPrivateFolderNoSocket() {
-    if (!WithoutUnixSocket().isEmpty())
-        QSKIP(qPrintable(WithoutUnixSocket()));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
     const QString runtime = home.filePath(QStringLiteral("shared"));
     QVERIFY(QDir().mkpath(runtime));
-    QVERIFY(QFile::setPermissions(
-        runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                     QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::WriteGroup |
-                     QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+    QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
     QFile notAFolder(home.filePath(QStringLiteral("cache")));
     QVERIFY(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
@@ -432,6 +442,44 @@ void HandOverTest::noPrivateFolderNoSocket() {
     QCOMPARE(QFileInfo::exists(QStringLiteral("/solvane.socket")), rootSocketBefore);
 }
 
+// Out of file descriptors, the running copy neither spins on connections it cannot accept nor
+// loses them: accepting waits, and goes on once descriptors are free again.
+void HandOverTest::outOfDescriptorsAcceptingWaits() {
+#ifdef SOLVANE_SANITIZED
+    QSKIP("the sanitizers check memory through descriptors of their own, and out of descriptors "
+          "they report every call as a fault");
+#endif
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    WriteAnnsReading(home.filePath(QStringLiteral("ann.zod")));
+    ProgramRun first(home.path(), {}, Platform::Offscreen, QString(), [] {
+        const rlimit few{64, 64};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    });
+    QTRY_VERIFY2_WITH_TIMEOUT(first.lines().contains(entryShown), qPrintable(first.errors()),
+                              30000);
+    // More idle connections than it has descriptors left.
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 100; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(home.filePath(QStringLiteral("solvane.socket")));
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
+    const qint64 busyBefore = CpuTicks(first.process().processId());
+    QTest::qWait(1000);
+    const qint64 busy = CpuTicks(first.process().processId()) - busyBefore;
+    // Waiting costs next to nothing; spinning would take the whole second.
+    QVERIFY2(busy < ::sysconf(_SC_CLK_TCK) / 4, qPrintable(QString::number(busy)));
+
+    idle.clear();
+    ProgramRun second(home.path(), {QStringLiteral("ann.zod")});
+    QTRY_COMPARE_WITH_TIMEOUT(second.process().state(), QProcess::NotRunning, 30000);
+    QCOMPARE(second.process().exitCode(), 0);
+    QCOMPARE(second.lines(), QStringList());
+    QTRY_VERIFY2_WITH_TIMEOUT(first.lines().contains("window frmSignDetails"),
+                              qPrintable(first.errors()), 30000);
+}
+
 void HandOverTest::namesThatAreNotUtf8Open_data() {
     // The name as printf writes it.
     QTest::addColumn<QString>("name");
@@ -450,8 +498,6 @@ void HandOverTest::namesThatAreNotUtf8Open_data() {
 
 // A file whose name is not valid UTF-8 (copied from an old disk, say) opens like any other.
 void HandOverTest::namesThatAreNotUtf8Open() {
-    if (!WithoutUnixSocket().isEmpty())
-        QSKIP(qPrintable(WithoutUnixSocket()));
     QFETCH(QString, name);
     QFETCH(bool, handedOver);
     QTemporaryDir home;
@@ -459,7 +505,9 @@ void HandOverTest::namesThatAreNotUtf8Open() {
     const QString ann = home.filePath(QStringLiteral("ann.zod"));
     WriteAnnsReading(ann);
     const QByteArray bytes = QFile::encodeName(home.path()) + '/' + NameBytes(name);
-    QCOMPARE(std::rename(QFile::encodeName(ann).constData(), bytes.constData()), 0);
+    QCOMPARE(::rename(QFile::encodeName(ann).constData(), bytes.constData()), 0);
+    // Qt cannot name the file to remove it with its folder.
+    const auto remove = qScopeGuard([&bytes] { ::unlink(bytes.constData()); });
 
     std::unique_ptr<ProgramRun> first;
     if (handedOver) {
@@ -482,8 +530,6 @@ void HandOverTest::namesThatAreNotUtf8Open() {
 
 // An error names the file as a file manager shows it: each byte that is not UTF-8 as U+FFFD.
 void HandOverTest::unopenableNameIsShownAsTheFileManagerShowsIt() {
-    if (!WithoutUnixSocket().isEmpty())
-        QSKIP(qPrintable(WithoutUnixSocket()));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const std::unique_ptr<ProgramRun> run =

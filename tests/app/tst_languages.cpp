@@ -6,17 +6,29 @@
 #include "support/ModalDriver.h"
 #include "support/SampleReading.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
+#include <QHash>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -80,6 +92,92 @@ void ProceedAsAnn(Reading& reading) {
     entry.findChild<QPushButton*>(QStringLiteral("cmdProceed"))->click();
 }
 
+// The program's own controls of the window, in the order they were made.
+QList<QWidget*> Controls(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (!widget->isWindow() && !widget->objectName().isEmpty() &&
+            !widget->objectName().startsWith(u"qt_"))
+            controls << widget;
+    return controls;
+}
+
+// The access key a text marks, lower case; none for a text without one ("&&" shows an ampersand,
+// and so does one before a space).
+QString AccessKey(const QString& text) {
+    static const QRegularExpression key(QStringLiteral("&([^&\\s])"));
+    const QRegularExpressionMatch match = key.match(QString(text).remove(QStringLiteral("&&")));
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+// The access keys used twice where one key press must find one control: among the window's
+// buttons and menu bar titles, and within each menu.
+QStringList AccessKeyClashes(QWidget* window) {
+    QStringList clashes;
+    const auto check = [&clashes](const QString& where, const QStringList& texts) {
+        QMap<QString, QString> taken;
+        for (const QString& text : texts) {
+            const QString key = AccessKey(text);
+            if (key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                clashes << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, taken[key], text);
+            taken.insert(key, text);
+        }
+    };
+    QStringList windowTexts;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window) && !button->objectName().startsWith(u"qt_"))
+            windowTexts << button->text();
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (const QAction* action : bar->actions())
+            windowTexts << action->text();
+    check(window->objectName(), windowTexts);
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        QStringList menuTexts;
+        for (const QAction* action : menu->actions())
+            menuTexts << action->text();
+        check(menu->objectName(), menuTexts);
+    }
+    return clashes;
+}
+
+// Seen from the other side: left and right swap.
+QMargins Mirrored(const QMargins& margins) {
+    return {margins.right(), margins.top(), margins.left(), margins.bottom()};
+}
+
+// A text the English design keeps this far or farther from its frame, panel or neighbour is
+// clear of it; a translation keeps at least as clear as English does, up to this.
+constexpr int clearMargin = 4;
+
+QStringList CrowdedTexts(const QMap<QString, QMargins>& english,
+                         const QMap<QString, QMargins>& translated, bool mirrored) {
+    QStringList crowded;
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        if (!english.contains(it.key()))
+            continue;
+        const QMargins designed = mirrored ? Mirrored(english[it.key()]) : english[it.key()];
+        const QMargins has = it.value();
+        const auto tooClose = [](int has, int designed) {
+            return has < std::min(designed, clearMargin);
+        };
+        if (tooClose(has.left(), designed.left()) || tooClose(has.top(), designed.top()) ||
+            tooClose(has.right(), designed.right()) || tooClose(has.bottom(), designed.bottom()))
+            crowded << QStringLiteral("%1 keeps %2,%3,%4,%5 px clear, English %6,%7,%8,%9")
+                           .arg(it.key())
+                           .arg(has.left())
+                           .arg(has.top())
+                           .arg(has.right())
+                           .arg(has.bottom())
+                           .arg(designed.left())
+                           .arg(designed.top())
+                           .arg(designed.right())
+                           .arg(designed.bottom());
+    }
+    return crowded;
+}
+
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -100,6 +198,8 @@ private slots:
     void qtSpeaksItToo();
     void layoutHolds_data();
     void layoutHolds();
+    void englishKeepsTheDesignedPlaces_data();
+    void englishKeepsTheDesignedPlaces();
     void readingFileSpeaksNoLanguage_data();
     void readingFileSpeaksNoLanguage();
 };
@@ -112,16 +212,22 @@ void LanguagesTest::cleanup() {
     RemoveTranslations();
 }
 
-// German and Spanish are built in; a language without a translation, or English first in the
-// desktop's list, installs none.
+// Six translations are built in; a regional preference is served by its region's translation
+// or its language's, a language without a translation, or English first in the desktop's list,
+// installs none.
 void LanguagesTest::everyLanguageShipped() {
-    QCOMPARE(TranslatedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("es")}));
+    QCOMPARE(TranslatedLanguages(),
+             (QStringList{QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("es"),
+                          QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("pt_BR")}));
     QCOMPARE(InstallTranslations({QStringLiteral("de-AT"), QStringLiteral("en")}),
              QStringLiteral("de"));
-    QCOMPARE(InstallTranslations({QStringLiteral("fr-FR"), QStringLiteral("es-MX")}),
+    QCOMPARE(InstallTranslations({QStringLiteral("ja-JP"), QStringLiteral("es-MX")}),
              QStringLiteral("es"));
+    QCOMPARE(InstallTranslations({QStringLiteral("pt-BR")}), QStringLiteral("pt_BR"));
+    QCOMPARE(InstallTranslations({QStringLiteral("pt-PT"), QStringLiteral("fr-CA")}),
+             QStringLiteral("fr"));
     QCOMPARE(InstallTranslations({QStringLiteral("en-GB"), QStringLiteral("de")}), QString());
-    QCOMPARE(InstallTranslations({QStringLiteral("fr-FR"), QStringLiteral("it")}), QString());
+    QCOMPARE(InstallTranslations({QStringLiteral("ja-JP"), QStringLiteral("ko")}), QString());
     QCOMPARE(InstallTranslations({QStringLiteral("C")}), QString());
 }
 
@@ -135,6 +241,14 @@ void LanguagesTest::qtSpeaksItToo_data() {
                             << QStringLiteral("&Weiter");
     QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("&S\u00ed")
                              << QStringLiteral("&Continuar");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("&Oui")
+                            << QStringLiteral("&Continuer");
+    QTest::newRow("Italian") << QStringLiteral("it") << QStringLiteral("&S\u00ec")
+                             << QStringLiteral("&Procedi");
+    QTest::newRow("Portuguese (Brazil)")
+        << QStringLiteral("pt_BR") << QStringLiteral("&Sim") << QStringLiteral("&Continuar");
+    QTest::newRow("Arabic") << QStringLiteral("ar") << QStringLiteral("&\u0646\u0639\u0645")
+                            << QStringLiteral("&\u0645\u062a\u0627\u0628\u0639\u0629");
 }
 
 // Qt's own buttons (message boxes, file dialogs) speak the program's language, so that a box
@@ -159,8 +273,11 @@ void LanguagesTest::layoutHolds_data() {
     }
 }
 
-// Every text fits inside its control and no control covers another's text, in every language;
-// the object names and the Tab order are those of the English window.
+// Every text fits inside its control, no access key is used twice in one window or menu, every
+// text keeps as clear of its frame and neighbours as the English one does, and no control covers
+// another's text, in every language; the object names and the Tab order are those of the English
+// window. A right-to-left language shows every control at
+// the mirror of its English place, grown only where its text needs it.
 void LanguagesTest::layoutHolds() {
     QFETCH(QString, language);
     QFETCH(int, window);
@@ -171,16 +288,86 @@ void LanguagesTest::layoutHolds() {
     const QStringList englishNames = ObjectNames(english.get());
     const QStringList englishChain = TabChain(english.get());
     const QSize englishSize = english->size();
+    const QMap<QString, QMargins> englishClearances = TextClearances(english.get());
 
     Speak(language);
     const std::unique_ptr<QWidget> shown = ShownWindow(window, reading);
+    const bool mirrored = shown->layoutDirection() == Qt::RightToLeft;
+    QCOMPARE(mirrored, language == u"ar");
     const QStringList faults = LayoutFaults(shown.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    const QStringList clashes = AccessKeyClashes(shown.get());
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    const QStringList crowded =
+        CrowdedTexts(englishClearances, TextClearances(shown.get()), mirrored);
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(u'\n')));
+    if (mirrored) {
+        const QList<QWidget*> designed = Controls(english.get());
+        const QList<QWidget*> placed = Controls(shown.get());
+        QCOMPARE(placed.size(), designed.size());
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            const QRect seenFromLeft = QStyle::visualRect(
+                Qt::RightToLeft, placed[i]->parentWidget()->rect(), placed[i]->geometry());
+            // A control sized to its own text keeps the edge it was designed against; the room
+            // rule may give its other edge the one pixel more a text ending in a glyph needs.
+            const QRect english = designed[i]->geometry();
+            const bool sameEdge = seenFromLeft.top() == english.top() &&
+                                  (seenFromLeft.left() == english.left() ||
+                                   std::abs(seenFromLeft.right() - english.right()) <= 1);
+            QVERIFY2(
+                seenFromLeft.contains(english) || sameEdge,
+                qPrintable(QStringLiteral("%1 is at %2,%3 %4x%5 seen from the left, English at "
+                                          "%6,%7 %8x%9")
+                               .arg(placed[i]->objectName())
+                               .arg(seenFromLeft.x())
+                               .arg(seenFromLeft.y())
+                               .arg(seenFromLeft.width())
+                               .arg(seenFromLeft.height())
+                               .arg(english.x())
+                               .arg(english.y())
+                               .arg(english.width())
+                               .arg(english.height())));
+        }
+    }
     QCOMPARE(ObjectNames(shown.get()), englishNames);
     QCOMPARE(TabChain(shown.get()), englishChain);
     // A window may grow for a longer text, never shrink below its design.
     QVERIFY(shown->width() >= englishSize.width());
     QVERIFY(shown->height() >= englishSize.height());
+}
+
+void LanguagesTest::englishKeepsTheDesignedPlaces_data() {
+    QTest::addColumn<int>("window");
+    for (int window = 0; window < int(EveryWindow().size()); ++window)
+        QTest::addRow("%s", qPrintable(EveryWindow()[window].ObjectName)) << window;
+}
+
+// The room made for translated texts is never made in English: every control stays where the
+// design puts it, even under a desktop face so large that some English texts no longer fit.
+void LanguagesTest::englishKeepsTheDesignedPlaces() {
+    QFETCH(int, window);
+    Speak(QStringLiteral("en"));
+    const QFont desktopFont = QApplication::font();
+    const auto restore = qScopeGuard([&desktopFont] { QApplication::setFont(desktopFont); });
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 16));
+    Reading reading;
+    FillSampleReading(reading);
+
+    const std::unique_ptr<QWidget> made(EveryWindow()[window].Make(reading));
+    made->setAttribute(Qt::WA_DeleteOnClose, false);
+    QHash<QWidget*, QRect> designed;
+    // The program's own controls; Qt places the parts of its own as it shows them, the client
+    // area of a window with a menu bar among them.
+    const auto* withMenus = qobject_cast<QMainWindow*>(made.get());
+    for (QWidget* control : made->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_") &&
+            !(withMenus && control == withMenus->centralWidget()))
+            designed.insert(control, control->geometry());
+    }
+    made->show();
+    QApplication::processEvents();
+    for (auto place = designed.cbegin(); place != designed.cend(); ++place)
+        QVERIFY2(place.key()->geometry() == place.value(), qPrintable(place.key()->objectName()));
 }
 
 void LanguagesTest::readingFileSpeaksNoLanguage_data() {

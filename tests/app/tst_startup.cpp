@@ -178,19 +178,18 @@ void StartupTest::halfWrittenLockIsNotTakenOver() {
     QFile made(path);
     QVERIFY(made.open(QIODevice::WriteOnly));
     made.close();
-    std::atomic<bool> holding = false;
+    std::atomic<bool> done = false;
     std::thread writer([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         // The other copy's lock, made in full now.
         QLockFile other(path);
         other.removeStaleLockFile();
         other.tryLock(0);
-        holding = true;
-        while (holding)
+        while (!done)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
     const auto stop = qScopeGuard([&] {
-        holding = false;
+        done = true;
         writer.join();
     });
     SingleInstanceLock lock(path);
@@ -681,6 +680,42 @@ void StartupTest::speaksTheDesktopsLanguage_data() {
                        report + QStringLiteral("Nombre: Ann"),
                        report + QStringLiteral("Fecha de nacimiento: 21 de marzo de 1980"),
                        report + QStringLiteral("Elemento: Fuego")};
+    // The report's plain text gives its no-break spaces as spaces.
+    QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8")
+                            << QStringList{name + QStringLiteral("Nom"),
+                                           month + QStringLiteral("Mois"),
+                                           proceed + QStringLiteral("&Continuer"),
+                                           sex + QStringLiteral("Sexe"),
+                                           report + QStringLiteral("Nom : Ann"),
+                                           report +
+                                               QStringLiteral("Date de naissance : 21 mars 1980"),
+                                           report + QStringLiteral("Élément : Feu")};
+    QTest::newRow("Italian") << QStringLiteral("it_IT.UTF-8")
+                             << QStringList{name + QStringLiteral("Nome"),
+                                            month + QStringLiteral("Mese"),
+                                            proceed + QStringLiteral("&Procedi"),
+                                            sex + QStringLiteral("Sesso"),
+                                            report + QStringLiteral("Nome: Ann"),
+                                            report +
+                                                QStringLiteral("Data di nascita: 21 marzo 1980"),
+                                            report + QStringLiteral("Elemento: Fuoco")};
+    QTest::newRow("Portuguese (Brazil)")
+        << QStringLiteral("pt_BR.UTF-8")
+        << QStringList{name + QStringLiteral("Nome"),
+                       month + QStringLiteral("Mês"),
+                       proceed + QStringLiteral("&Continuar"),
+                       sex + QStringLiteral("Sexo"),
+                       report + QStringLiteral("Nome: Ann"),
+                       report + QStringLiteral("Data de nascimento: 21 de março de 1980"),
+                       report + QStringLiteral("Elemento: Fogo")};
+    QTest::newRow("Arabic") << QStringLiteral("ar_EG.UTF-8")
+                            << QStringList{name + QStringLiteral("الاسم"),
+                                           month + QStringLiteral("الشهر"),
+                                           proceed + QStringLiteral("&متابعة"),
+                                           sex + QStringLiteral("الجنس"),
+                                           report + QStringLiteral("الاسم: Ann"),
+                                           report + QStringLiteral("تاريخ الميلاد: 21 مارس 1980"),
+                                           report + QStringLiteral("العنصر: النار")};
     const QStringList english{name + QStringLiteral("Name"),
                               month + QStringLiteral("Month"),
                               proceed + QStringLiteral("&Proceed"),
@@ -691,7 +726,7 @@ void StartupTest::speaksTheDesktopsLanguage_data() {
                               report + QStringLiteral("Element: Fire")};
     QTest::newRow("C") << QStringLiteral("C") << english;
     QTest::newRow("American English") << QStringLiteral("en_US.UTF-8") << english;
-    QTest::newRow("a language without translation") << QStringLiteral("fr_FR.UTF-8") << english;
+    QTest::newRow("a language without translation") << QStringLiteral("ja_JP.UTF-8") << english;
 }
 
 // The started program reads the language from the desktop's settings and shows its windows and

@@ -1,8 +1,8 @@
 // Renders every window of Solvane, filled with the sample reading, to PNG files without a
 // screen: solvane_screenshots <folder> writes them in the desktop's palette to <folder>, in a
 // dark desktop palette to <folder>/dark, and in each translation the program ships to
-// <folder>/<language> (de, es). Runs under the offscreen platform unless another one is asked for
-// through QT_QPA_PLATFORM.
+// <folder>/<language> (ar, de, es, fr, it, pt_BR). Runs under the offscreen platform unless
+// another one is asked for through QT_QPA_PLATFORM.
 
 #include "app/Translations.h"
 #include "core/Reading.h"
