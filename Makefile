@@ -101,7 +101,8 @@ test-windows: windows-configure
 	cmake --build build-windows -j $(JOBS) --target installer
 	rm -rf build-windows/wine
 	$(WINE_RUN) --prefix-only
-	cd build-windows && ctest --output-on-failure -j $(JOBS)
+	cd build-windows && xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+		ctest --output-on-failure -j $(JOBS)
 
 # On Windows' own platform plug-in, as a user sees the windows, in a Wine prefix of its own.
 screenshots-windows: windows-configure

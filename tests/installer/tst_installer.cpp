@@ -2,11 +2,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -128,7 +133,9 @@ void InstallerTest::registersItself() {
 }
 
 // Wine does not look up the user's own file types when it opens a file the shell's way, as
-// Windows does: the registered command is read and run as the shell would run it.
+// Windows does: the registered command is read and run as the shell would run it. Solvane runs
+// already (this test holds its lock and listens on its named pipe), so the copy the command starts
+// hands the reading over, as a second start does, and the path that arrives is the reading's.
 void InstallerTest::readingOpensThroughItsFileType() {
     QTemporaryDir folder;
     const QString reading = QDir::toNativeSeparators(folder.filePath(QStringLiteral("ann.zod")));
@@ -139,29 +146,32 @@ void InstallerTest::readingOpensThroughItsFileType() {
     command.replace(QStringLiteral("%1"), reading);
     QStringList arguments = QProcess::splitCommand(command);
     QVERIFY(!arguments.isEmpty());
+    // As installed, on Windows' own platform: the suite runs with a display (make test-windows).
     const QString program = arguments.takeFirst();
-    arguments << QStringLiteral("-platform") << QStringLiteral("offscreen");
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SOLVANE_TEST_PLUGINS));
-    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
-                       QStringLiteral("solvaneboxanswerer"));
-    environment.insert(QStringLiteral("SOLVANE_PROBE_TEXTS"), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    QString output;
-    const bool shown = WaitUntil(
-        [&] {
-            output += QString::fromUtf8(process.readAllStandardOutput());
-            return output.contains(QStringLiteral("text frmSignDetails/lblName: Ms. Ann"));
-        },
-        60000);
-    process.kill();
-    process.waitForFinished();
-    QVERIFY2(shown, qPrintable(output + QString::fromUtf8(process.readAllStandardError())));
-    QVERIFY(output.contains(QStringLiteral("window frmSignDetails")));
-    QVERIFY(output.contains(QStringLiteral("text frmSignDetails/lblStarSign: Aries")));
+    const QString running =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Solvane";
+    QVERIFY(QDir().mkpath(running));
+    QLockFile lock(running + QStringLiteral("/Solvane.lock"));
+    QVERIFY(lock.tryLock(0));
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY2(server.listen(running + QStringLiteral("/Solvane.socket")),
+             qPrintable(server.errorString()));
+
+    QProcess started;
+    started.start(program, arguments);
+    QVERIFY2(server.waitForNewConnection(60000), qPrintable(started.errorString()));
+    QLocalSocket* connection = server.nextPendingConnection();
+    QByteArray message;
+    while (!message.endsWith('\n') && connection->waitForReadyRead(30000))
+        message += connection->readAll();
+    connection->write("\x06");
+    connection->waitForBytesWritten(5000);
+    QVERIFY(started.waitForFinished(60000));
+    QCOMPARE(started.exitCode(), 0);
+    QCOMPARE(QDir::fromNativeSeparators(QString::fromUtf8(message.chopped(1))),
+             QDir::fromNativeSeparators(reading));
 }
 
 void InstallerTest::uninstallLeavesNothingButReadingsAndSettings() {
