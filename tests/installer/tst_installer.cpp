@@ -146,7 +146,7 @@ void InstallerTest::readingOpensThroughItsFileType() {
     command.replace(QStringLiteral("%1"), reading);
     QStringList arguments = QProcess::splitCommand(command);
     QVERIFY(!arguments.isEmpty());
-    // As installed, on Windows' own platform: the suite runs with a display (make test-windows).
+    // The suite runs with a display (make test-windows).
     const QString program = arguments.takeFirst();
 
     const QString running =
@@ -159,7 +159,11 @@ void InstallerTest::readingOpensThroughItsFileType() {
     QVERIFY2(server.listen(running + QStringLiteral("/Solvane.socket")),
              qPrintable(server.errorString()));
 
+    // As the shell starts it: on Windows' own platform, whatever this test runs on.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     QProcess started;
+    started.setProcessEnvironment(environment);
     started.start(program, arguments);
     QVERIFY2(server.waitForNewConnection(60000), qPrintable(started.errorString()));
     QLocalSocket* connection = server.nextPendingConnection();
