@@ -7,7 +7,6 @@ QString FileFaultText(FileFault fault) {
     // Qt reports the system's own message for each (Wine's wording differs from Windows').
     constexpr int fileNotFound = 2;
     constexpr int accessDenied = 5;
-    constexpr int filenameTooLong = 206;
     constexpr int diskFull = 112;
     constexpr int cannotResolveName = 1921;
     switch (fault) {
@@ -18,7 +17,8 @@ QString FileFaultText(FileFault fault) {
     case FileFault::SymlinkLoop:
         return qt_error_string(cannotResolveName);
     case FileFault::NameTooLong:
-        return qt_error_string(filenameTooLong);
+        // Qt opens long paths whole on Windows: a name longer than a name can be is no file.
+        return qt_error_string(fileNotFound);
     case FileFault::NoPermission:
         return qt_error_string(accessDenied);
     }
