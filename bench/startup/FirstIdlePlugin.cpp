@@ -5,6 +5,8 @@
 // without closing any window, so that the program ends as soon as it can. Under callgrind it
 // also stops the count there, so that the instructions counted are those to the first idle.
 
+#include "ProcessUsage.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,7 +14,6 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -23,11 +24,8 @@
 namespace {
 
 void ReportUsage() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long long cpuMicroseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
-                                      usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    std::printf("idle %lld %ld\n", cpuMicroseconds, usage.ru_maxrss);
+    const ProcessUsage usage = UsageSoFar();
+    std::printf("idle %lld %lld\n", usage.cpuMicroseconds, usage.peakKibibytes);
     std::fflush(stdout);
     CALLGRIND_STOP_INSTRUMENTATION;
 }

@@ -15,14 +15,14 @@ public:
     // warning says that copies are not counted, and this copy runs.
     bool tryAcquire();
 
-    // The lock in the first private folder of the user's that can be written: the runtime
-    // folder, or else a folder of the program's own in the user's cache. A folder is private when
-    // it belongs to the user and nobody else may write in it; the program's own one is made so.
-    // Empty when there is none.
+    // The lock in the user's private folder (PrivateLockFolder.h); empty when there is none.
     static QString DefaultLockFilePath();
 
 private:
+    // Takes over a lock file that no running copy holds, the system's way
+    // (SingleInstanceLeftLock*.cpp); false when a running copy holds it or it cannot be taken.
     bool TakeOverLeftLock();
+    static bool HoldsProcessNumber(const QLockFile& lock);
 
     QLockFile m_lock;
     QString m_path;

@@ -1,13 +1,16 @@
 #include "kit/Fonts.h"
 
+#include "kit/StandInFace.h"
+
 #include <QFontDatabase>
 #include <QHash>
 
 namespace {
 
 // The windows are laid out for faces of Verdana's width. Where the machine lacks a designed face,
-// DejaVu Sans (which the package depends on) stands in: it is about as wide, whereas the desktop's
-// default face may be far wider and cut texts short in their fixed boxes.
+// DejaVu Sans (which the package depends on, and the Windows installer ships) stands in: it is
+// about as wide, whereas the desktop's default face may be far wider and cut texts short in their
+// fixed boxes.
 const QString standInFamily = QStringLiteral("DejaVu Sans");
 // Narrowed a little more, so that the tightest boxes hold their texts whole.
 constexpr int standInStretch = 96;
@@ -17,8 +20,12 @@ constexpr int standInStretch = 96;
 QString InstalledFamily(const QString& family) {
     static QHash<QString, QString> installed;
     auto found = installed.constFind(family);
-    if (found == installed.cend())
-        found = installed.insert(family, QFontDatabase::hasFamily(family) ? family : standInFamily);
+    if (found == installed.cend()) {
+        const bool present = QFontDatabase::hasFamily(family);
+        if (!present)
+            ProvideStandInFace();
+        found = installed.insert(family, present ? family : standInFamily);
+    }
     return *found;
 }
 

@@ -1,6 +1,7 @@
 #include "kit/HandCursor.h"
 
-#include <QIcon>
+#include "kit/ProgramArt.h"
+
 #include <QPixmap>
 #include <QPixmapCache>
 
@@ -16,9 +17,8 @@ QCursor HandCursor() {
     const QString cacheKey = QStringLiteral("solvane-hand-cursor");
     QPixmap picture;
     if (!QPixmapCache::find(cacheKey, &picture)) {
-        // Drawn by Qt's SVG icon plug-in, so that the program itself links no SVG code.
         picture =
-            QIcon(QStringLiteral(":/cursors/hand.svg")).pixmap(QSize(cursorSize, cursorSize), 1.0);
+            ProgramArt(QStringLiteral("cursors/hand")).pixmap(QSize(cursorSize, cursorSize), 1.0);
         QPixmapCache::insert(cacheKey, picture);
     }
     return QCursor(picture, hotSpotX, hotSpotY);

@@ -1,5 +1,7 @@
 #include "kit/ProgramIconEngine.h"
 
+#include "kit/ProgramArt.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -13,7 +15,7 @@ constexpr std::array preDrawnSides{16, 32, 64, 128};
 
 const QIcon& VectorIcon() {
     // Made on first use only. Never deleted: its engine comes from a plugin.
-    static const auto* const icon = new QIcon(QStringLiteral(":/icons/solvane.svg"));
+    static const auto* const icon = new QIcon(ProgramArt(QStringLiteral("icons/solvane")));
     return *icon;
 }
 

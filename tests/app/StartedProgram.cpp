@@ -1,5 +1,6 @@
 #include "StartedProgram.h"
 
+#include "ChildSetUp.h"
 #include "support/ProgramWindows.h"
 
 #include <QCoreApplication>
@@ -87,8 +88,7 @@ ProgramRun::ProgramRun(const QString& home, const QStringList& arguments, Platfo
                        QStringLiteral("solvaneboxanswerer"));
     m_process.setProcessEnvironment(environment);
     m_process.setWorkingDirectory(home);
-    if (inChild)
-        m_process.setChildProcessModifier(inChild);
+    SetUpChild(m_process, inChild);
     m_process.start(program, arguments);
 }
 

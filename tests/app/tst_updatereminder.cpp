@@ -1,5 +1,6 @@
 #include "app/UpdateReminder.h"
 #include "core/format/FieldEncoding.h"
+#include "support/FileFaults.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
 #include "web/PageKey.h"
@@ -138,6 +139,8 @@ void UpdateReminderTest::reminder() {
 }
 
 void UpdateReminderTest::storeIsNotPlainText() {
+    if (!QtSettingsAreNoFile().isEmpty())
+        QSKIP(qPrintable(QtSettingsAreNoFile()));
     StoreDay(QStringLiteral("2026-11-01"));
     ModalDriver driver;
     UrlRecorder urls;

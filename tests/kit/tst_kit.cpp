@@ -4,15 +4,14 @@
 #include "kit/LinkLabel.h"
 #include "kit/ProgramIconEngine.h"
 #include "kit/ProgramWindow.h"
+#include "support/ArtReference.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QWidget>
 
@@ -85,14 +84,8 @@ void KitTest::handIsDrawnOnceAndShownOverLinks() {
     QCOMPARE(HandCursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
     QCOMPARE(HandCursor().pixmap().size(), QSize(32, 32));
     QCOMPARE(HandCursor().hotSpot(), QPoint(11, 1));
-    // Pixel for pixel as the SVG renderer draws it onto a clear picture.
-    QImage drawn(32, 32, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    QSvgRenderer(QStringLiteral(":/cursors/hand.svg")).render(&painter);
-    painter.end();
     QCOMPARE(HandCursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             drawn);
+             ArtReference(QStringLiteral("cursors/hand"), QSize(32, 32)));
 
     QWidget window;
     window.resize(200, 100);
@@ -206,9 +199,7 @@ void KitTest::iconLooksAsItsVectorSourceDrawsIt() {
     QFETCH(int, side);
     QFETCH(bool, preDrawn);
     const QSize size(side, side);
-    const QIcon vector(QStringLiteral(":/icons/solvane.svg"));
-    const QImage drawn =
-        vector.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = ArtReference(QStringLiteral("icons/solvane"), size);
     QCOMPARE(drawn.size(), size);
 
     const QString picture = ProgramIconEngine::PreDrawnPicture(side);

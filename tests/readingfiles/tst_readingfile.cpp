@@ -4,6 +4,7 @@
 #include "core/format/ReadingFileCodec.h"
 #include "core/format/Windows1252.h"
 #include "readingfiles/ReadingFile.h"
+#include "support/FileFaults.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramWindows.h"
 #include "support/ReadingFileSamples.h"
@@ -27,13 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <memory>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -91,29 +86,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Lowers the size of the largest file this process may write while it lives, as a disk that
-// fills up would stop a write; a write past it fails with EFBIG instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = rlim_t(bytes);
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
-
 // Save as the report window's button does it.
 void SaveThroughReportWindow(const Reading& reading) {
     ReportWindow report(reading);
@@ -145,6 +117,8 @@ private slots:
 
     void save_data();
     void save();
+    void referenceReadingsOpenAndSaveTheSameBytes_data();
+    void referenceReadingsOpenAndSaveTheSameBytes();
     void saveRefused_data();
     void saveRefused();
     void saveOverExistingFile_data();
@@ -265,6 +239,32 @@ void ReadingFileTest::save() {
     QCOMPARE(Fields(*opened), fields);
 }
 
+void ReadingFileTest::referenceReadingsOpenAndSaveTheSameBytes_data() {
+    QTest::addColumn<QString>("name");
+    const QStringList names = ReferenceReadings().entryList({QStringLiteral("*.zod")}, QDir::Files);
+    // Ann, Bob, Dusan, Renee and an empty reading at least.
+    QVERIFY(names.size() >= 5);
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The reference files were saved by the Linux build. Every build, the Windows one too, reads each
+// and, saving it again through Save, writes the same bytes.
+void ReadingFileTest::referenceReadingsOpenAndSaveTheSameBytes() {
+    QFETCH(QString, name);
+    QString error;
+    const std::optional<SavedReading> opened =
+        LoadReading(ReferenceReadings().filePath(name), QLineEdit().maxLength(), &error);
+    QVERIFY2(opened, qPrintable(error));
+
+    ModalDriver driver;
+    driver.chooseFile(Path(QStringLiteral("again.zod")));
+    SaveThroughReportWindow(MakeReading(*opened));
+
+    QCOMPARE(driver.messageTexts(), QStringList());
+    QCOMPARE(ReadBytes(Path(QStringLiteral("again.zod"))), ReferenceReading(name));
+}
+
 void ReadingFileTest::saveRefused_data() {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("message");
@@ -308,6 +308,8 @@ void ReadingFileTest::saveOverExistingFile() {
     QFETCH(QString, name);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QByteArray, bytes);
+    if (!CannotNameAFile(name).isEmpty())
+        QSKIP(qPrintable(CannotNameAFile(name)));
     const QString path = Path(name);
     WriteBytes(path, "An earlier, much longer reading\r\n");
 
@@ -344,7 +346,7 @@ void ReadingFileTest::saveFailureKeepsEarlierFile_data() {
     QTest::newRow("markup in the path") << "<img src=x>"
                                         << "<img src=x>/reading.zod"
                                         << "<img src=x>/reading.zod" << qint64(-1) << QString();
-    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString tooLarge = FileFaultText(FileFault::TooLarge);
     QTest::newRow("not a byte can be written") << "reading.zod"
                                                << "reading.zod"
                                                << "reading.zod" << qint64(0) << tooLarge;
@@ -363,6 +365,10 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
     QFETCH(QString, written);
     QFETCH(qint64, sizeLimit);
     QFETCH(QString, reason);
+    if (sizeLimit >= 0 && !FileSizeLimit::Unsupported().isEmpty())
+        QSKIP(qPrintable(FileSizeLimit::Unsupported()));
+    if (!CannotNameAFile(earlier).isEmpty())
+        QSKIP(qPrintable(CannotNameAFile(earlier)));
     const QByteArray earlierBytes("Earlier\r\nMale\r\nJune\r\n9\r\n1999\r\n");
     WriteBytes(Path(earlier), earlierBytes);
 
@@ -379,7 +385,8 @@ void ReadingFileTest::saveFailureKeepsEarlierFile() {
 
     QVERIFY(!driver.messageBoxes().isEmpty());
     const SeenMessageBox& error = driver.messageBoxes().constLast();
-    QVERIFY2(error.text.startsWith("The reading could not be saved to " + Path(written) + ".\n"),
+    QVERIFY2(error.text.startsWith("The reading could not be saved to " +
+                                   QDir::toNativeSeparators(Path(written)) + ".\n"),
              qPrintable(error.text));
     if (!reason.isEmpty())
         QVERIFY2(error.text.endsWith("\n\n" + reason), qPrintable(error.text));
@@ -434,6 +441,8 @@ void ReadingFileTest::saveAddsEndingAndAsksAboutWrittenFile() {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QStringList, questions);
     QFETCH(QString, written);
+    if (!CannotNameAFile(chosen).isEmpty())
+        QSKIP(qPrintable(CannotNameAFile(chosen)));
     const QByteArray earlier("An earlier, much longer reading\r\n");
     for (const QString& name : existing)
         WriteBytes(Path(name), earlier);
@@ -468,6 +477,10 @@ void ReadingFileTest::saveAddsEndingAndAsksAboutWrittenFile() {
 // closing a file dialog, which has Qt write the dialog's state, must still return, and later
 // dialogs keep their state where they always did.
 void ReadingFileTest::stuckSettingsNeverHoldUpTheDialog() {
+    if (!QtSettingsAreNoFile().isEmpty())
+        QSKIP(qPrintable(QtSettingsAreNoFile()));
+    if (!FileSizeLimit::Unsupported().isEmpty())
+        QSKIP(qPrintable(FileSizeLimit::Unsupported()));
     const QString qtSettings = QSettings(QSettings::UserScope, "QtProject").fileName();
     QVERIFY(QDir().mkpath(QFileInfo(qtSettings).absolutePath()));
     const QString lock = qtSettings + ".lock";
@@ -495,6 +508,8 @@ void ReadingFileTest::stuckSettingsNeverHoldUpTheDialog() {
 // A new account has no settings folder yet: the dialog's state is kept all the same, where Qt
 // keeps it, in a folder for the user alone.
 void ReadingFileTest::dialogStateKeptOnNewAccount() {
+    if (!QtSettingsAreNoFile().isEmpty())
+        QSKIP(qPrintable(QtSettingsAreNoFile()));
     const QString qtSettings = QSettings(QSettings::UserScope, "QtProject").fileName();
     const QString folder = QFileInfo(qtSettings).absolutePath();
     QVERIFY(QDir(folder).removeRecursively());
@@ -587,19 +602,18 @@ void ReadingFileTest::unreadableFileChangesNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("throughDialog");
     QTest::addColumn<QString>("reason");
-    const auto reason = [](int error) {
-        return QString::fromLocal8Bit(std::strerror(error));
-    };
     // The dialog itself turns away names of missing files and never returns a folder; the rest
     // reach the reading either way. Opening a pipe would wait for a writer that never comes.
-    QTest::newRow("missing") << "missing.zod" << false << reason(ENOENT);
+    QTest::newRow("missing") << "missing.zod" << false << FileFaultText(FileFault::Missing);
     QTest::newRow("folder") << "folder.zod" << false << "It is a folder, not a file.";
     QTest::newRow("pipe") << "pipe.zod" << false << "It is not a regular file.";
     QTest::newRow("pipe, through the dialog") << "pipe.zod" << true << "It is not a regular file.";
-    QTest::newRow("symlink loop") << "loop.zod" << false << reason(ELOOP);
-    QTest::newRow("path too long") << QString(300, u'a') + ".zod" << false << reason(ENAMETOOLONG);
-    QTest::newRow("unreadable") << "locked.zod" << false << reason(EACCES);
-    QTest::newRow("unreadable, through the dialog") << "locked.zod" << true << reason(EACCES);
+    QTest::newRow("symlink loop") << "loop.zod" << false << FileFaultText(FileFault::SymlinkLoop);
+    QTest::newRow("path too long")
+        << QString(300, u'a') + ".zod" << false << FileFaultText(FileFault::NameTooLong);
+    QTest::newRow("unreadable") << "locked.zod" << false << FileFaultText(FileFault::NoPermission);
+    QTest::newRow("unreadable, through the dialog")
+        << "locked.zod" << true << FileFaultText(FileFault::NoPermission);
 }
 
 // A file that cannot be read is said so, with its path and why, and the entry window and the
@@ -609,19 +623,19 @@ void ReadingFileTest::unreadableFileChangesNothing() {
     QFETCH(bool, throughDialog);
     QFETCH(QString, reason);
     const QString path = Path(name);
-    const QByteArray encoded = QFile::encodeName(path);
+    QString cannot;
     if (name == QLatin1String("folder.zod")) {
         QVERIFY(QDir(m_dir->path()).mkdir(name));
     } else if (name == QLatin1String("pipe.zod")) {
-        QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        cannot = MakePipe(path);
     } else if (name == QLatin1String("loop.zod")) {
-        QCOMPARE(::symlink(encoded.constData(), encoded.constData()), 0);
+        cannot = MakeSymlinkLoop(path);
     } else if (name == QLatin1String("locked.zod")) {
         WriteBytes(path, annBytes);
-        QCOMPARE(::chmod(encoded.constData(), 0), 0);
-        if (::access(encoded.constData(), R_OK) == 0)
-            QSKIP("this user reads files whatever their permissions");
+        cannot = MakeUnreadable(path);
     }
+    if (!cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
 
     ModalDriver driver;
     Reading reading;
@@ -643,8 +657,8 @@ void ReadingFileTest::unreadableFileChangesNothing() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(driver.messageTexts(),
-             QStringList{"The reading could not be opened from " + path + ".\n\n" + reason});
+    QCOMPARE(driver.messageTexts(), QStringList{"The reading could not be opened from " +
+                                                QDir::toNativeSeparators(path) + ".\n\n" + reason});
     QCOMPARE(driver.messageBoxes().constFirst().icon, QMessageBox::Critical);
     QCOMPARE(driver.messageBoxes().constFirst().textFormat, Qt::PlainText);
     QVERIFY(entry && entry->isVisible());

@@ -35,7 +35,7 @@ QStringList ModalDriver::messageTexts() const {
 
 void ModalDriver::answerActiveModal() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    if (!modal || !modal->isVisible() || modal == m_accepting)
         return;
     // Other modal windows, such as the program's own, are the test's to drive.
     if (!qobject_cast<QMessageBox*>(modal) && !qobject_cast<QFileDialog*>(modal))
@@ -71,7 +71,16 @@ void ModalDriver::answerActiveModal() {
                 if (view->selectionModel())
                     view->selectionModel()->clearSelection();
             }
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            // Until the accept runs, the dialog is no new one to answer: Windows' event loop may
+            // run this poll's timer first.
+            m_accepting = dialog;
+            QMetaObject::invokeMethod(
+                dialog,
+                [this, dialog] {
+                    m_accepting = nullptr;
+                    QMetaObject::invokeMethod(dialog, "accept");
+                },
+                Qt::QueuedConnection);
         } else {
             dialog->reject();
         }

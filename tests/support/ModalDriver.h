@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -50,4 +51,5 @@ private:
     std::deque<Answer> m_answers;
     QList<SeenMessageBox> m_seen;
     int m_fileDialogs = 0;
+    QPointer<QWidget> m_accepting;
 };

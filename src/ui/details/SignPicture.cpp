@@ -1,6 +1,7 @@
 #include "ui/details/SignPicture.h"
 
-#include <QIcon>
+#include "kit/ProgramArt.h"
+
 #include <QPixmapCache>
 
 #include <array>
@@ -21,9 +22,8 @@ QPixmap SignPicture(int number, qreal devicePixelRatio) {
     QPixmap picture;
     if (QPixmapCache::find(cacheKey, &picture))
         return picture;
-    // Drawn by Qt's SVG icon plug-in, so that the program itself links no SVG code and loads it
-    // only when a picture is first shown.
-    picture = QIcon(QStringLiteral(":/signs/%1.svg").arg(QLatin1String(pictureKeys[number - 1])))
+    // Drawn when a picture is first shown, so that the SVG code loads only then.
+    picture = ProgramArt(QStringLiteral("signs/") + QLatin1String(pictureKeys[number - 1]))
                   .pixmap(QSize(side, side), 1.0);
     if (picture.isNull())
         return {};

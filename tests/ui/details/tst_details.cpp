@@ -5,6 +5,7 @@
 #include "core/Proceed.h"
 #include "core/Reading.h"
 #include "core/format/ReadingFileCodec.h"
+#include "support/ArtReference.h"
 #include "support/ProgramWindows.h"
 #include "support/UrlRecorder.h"
 #include "support/WindowTestCase.h"
@@ -21,12 +22,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
@@ -490,17 +489,11 @@ void DetailsTest::signPictures() {
     const QImage image = picture.toImage();
     QVERIFY(qAlpha(image.pixel(image.rect().center())) == 255);
     QVERIFY(qAlpha(image.pixel(0, 0)) == 0);
-    // Pixel for pixel as the SVG renderer draws it, antialiased, onto a clear picture.
     static constexpr std::array keys{"aries",       "taurus",    "gemini",   "cancer",
                                      "leo",         "virgo",     "libra",    "scorpio",
                                      "sagittarius", "capricorn", "aquarius", "pisces"};
-    QImage drawn(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(QStringLiteral(":/signs/%1.svg").arg(QLatin1String(keys[number - 1])))
-        .render(&painter);
-    painter.end();
+    QImage drawn =
+        ArtReference(QStringLiteral("signs/") + QLatin1String(keys[number - 1]), picture.size());
     drawn.setDevicePixelRatio(ratio);
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
     // Drawn once for each size: every later call hands out the same picture.

@@ -5,6 +5,8 @@
 #include "report/BuiltPrintModule.h"
 #include "report/ReportPrinting.h"
 #include "support/DesktopPalettes.h"
+#include "support/FileFaults.h"
+#include "support/LinuxTools.h"
 #include "support/ModalDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/reportwindow/ReportWindow.h"
@@ -32,7 +34,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -447,6 +448,8 @@ void ReportWindowTest::printWithSelectionPrintsWholeReport() {
 
     QVERIFY(!report.box->textCursor().hasSelection());
     QCOMPARE(printer.docName(), QStringLiteral("Solvane reading"));
+    if (!WithoutLinuxTools().isEmpty())
+        QSKIP(qPrintable(WithoutLinuxTools()));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
@@ -517,7 +520,9 @@ void ReportWindowTest::printModule() {
     } else if (module == u"other") {
         write(QByteArray(built.size(), 'x'));
     } else if (module == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QString cannot = MakePipe(path);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
     } else if (module == u"folder") {
         QVERIFY(QDir().mkpath(path));
     }
@@ -559,6 +564,8 @@ void ReportWindowTest::printUnderDarkDesktopIsDarkOnWhitePaper() {
     printer.setOutputFileName(pdf);
     PrintReport(*report.box, &printer);
 
+    if (!WithoutLinuxTools().isEmpty())
+        QSKIP(qPrintable(WithoutLinuxTools()));
     // The first page as paper shows it, at 75 dots per inch.
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),

@@ -1,0 +1,5 @@
+#include "support/LinuxTools.h"
+
+QString WithoutLinuxTools() {
+    return {};
+}
