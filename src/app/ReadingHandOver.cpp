@@ -23,8 +23,6 @@ ReadingHandOver::ReadingHandOver(const QString& serverPath, QObject* parent)
     connect(&m_next, &QTimer::timeout, this, &ReadingHandOver::deliverNext);
 }
 
-ReadingHandOver::~ReadingHandOver() = default;
-
 bool ReadingHandOver::listen() {
     return m_server->listen();
 }

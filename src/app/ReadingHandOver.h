@@ -22,7 +22,6 @@ class ReadingHandOver : public QObject {
 public:
     explicit ReadingHandOver(const QString& serverPath = DefaultServerPath(),
                              QObject* parent = nullptr);
-    ~ReadingHandOver() override;
 
     // Starts listening. A channel left by a copy that crashed is removed first: only the holder
     // of the single-instance lock calls this. False when none can be made.

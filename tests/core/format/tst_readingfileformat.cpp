@@ -1,4 +1,5 @@
 #include "core/format/FieldEncoding.h"
+#include "core/format/FileNames.h"
 #include "core/format/ReadingFileCodec.h"
 #include "core/format/Windows1252.h"
 #include "support/ReadingFileSamples.h"
@@ -26,6 +27,10 @@ private slots:
     void shortWrites();
     void readsFirstFiveLines_data();
     void readsFirstFiveLines();
+#ifndef Q_OS_WIN
+    void fileNamesKeepTheirBytes_data();
+    void fileNamesKeepTheirBytes();
+#endif
     void referenceReadingsRoundTrip_data();
     void referenceReadingsRoundTrip();
 };
@@ -200,6 +205,41 @@ void ReadingFileFormatTest::referenceReadingsRoundTrip() {
     QVERIFY(WriteReadingFile(again, saved));
     QCOMPARE(written, bytes);
 }
+
+#ifndef Q_OS_WIN
+void ReadingFileFormatTest::fileNamesKeepTheirBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    // The name as a file manager shows it.
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("/home/ann/ann.zod")
+                           << QStringLiteral("/home/ann/ann.zod");
+    QTest::newRow("UTF-8 letters")
+        << QByteArray("/r\xc3\xa9sum\xc3\xa9.zod") << QStringLiteral("/r\u00e9sum\u00e9.zod");
+    QTest::newRow("four-byte UTF-8")
+        << QByteArray("/\xf0\x9f\x8c\x9e.zod") << QStringLiteral("/\U0001F31E.zod");
+    QTest::newRow("Latin-1 letters")
+        << QByteArray("/\xe9t\xe9.zod") << QStringLiteral("/\ufffdt\ufffd.zod");
+    QTest::newRow("lone continuation byte")
+        << QByteArray("/\x80.zod") << QStringLiteral("/\ufffd.zod");
+    QTest::newRow("overlong slash") << QByteArray("/a\xc0\xaf"
+                                                  "b.zod")
+                                    << QStringLiteral("/a\ufffd\ufffdb.zod");
+    QTest::newRow("UTF-8 of a surrogate")
+        << QByteArray("/\xed\xb2\x80.zod") << QStringLiteral("/\ufffd\ufffd\ufffd.zod");
+    QTest::newRow("cut short at the end")
+        << QByteArray("/ann.zod\xe2\x82") << QStringLiteral("/ann.zod\ufffd\ufffd");
+}
+
+// Every name the file system may hold comes back as the same bytes, and is shown as a file
+// manager shows it.
+void ReadingFileFormatTest::fileNamesKeepTheirBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString name = FileNameFromNative(bytes);
+    QCOMPARE(NativeFileName(name), bytes);
+    QCOMPARE(DisplayedFileName(name), shown);
+}
+#endif
 
 QTEST_GUILESS_MAIN(ReadingFileFormatTest)
 #include "tst_readingfileformat.moc"
