@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QWidget>
 
 QString x11Display;
@@ -83,7 +85,10 @@ ProgramRun::ProgramRun(const QString& home, const QStringList& arguments, Platfo
     environment.insert(QStringLiteral("HOME"), home);
     if (!extra.contains(QStringLiteral("XDG_CONFIG_HOME")))
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SOLVANE_TEST_PLUGINS));
+    // Made absolute here: on Windows a path without a drive letter would be read on the drive of
+    // the copy's working folder, which need not be this process's.
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                       QFileInfo(QStringLiteral(SOLVANE_TEST_PLUGINS)).absoluteFilePath());
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
                        QStringLiteral("solvaneboxanswerer"));
     m_process.setProcessEnvironment(environment);
@@ -100,7 +105,8 @@ ProgramRun::~ProgramRun() {
 QStringList ProgramRun::lines() {
     // A character may arrive split over two reads.
     m_output += m_outputDecoder.decode(m_process.readAllStandardOutput());
-    return m_output.split(u'\n', Qt::SkipEmptyParts);
+    // A Windows program ends its lines with CR LF.
+    return m_output.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
 }
 
 QString ProgramRun::errors() {

@@ -1,3 +1,4 @@
+#include "LockFolderOfCopies.h"
 #include "StartedProgram.h"
 #include "app/Application.h"
 #include "app/ReadingHandOver.h"
@@ -15,7 +16,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,10 +23,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
+
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace {
 
@@ -85,6 +88,7 @@ private:
     QLocalServer m_server;
 };
 
+#ifndef Q_OS_WIN
 // The processor time process pid has used so far, in clock ticks.
 qint64 CpuTicks(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -115,6 +119,7 @@ std::unique_ptr<ProgramRun> StartWithRawArgument(const QString& home, const QStr
         Platform::Offscreen, QString(), std::function<void()>(), QProcessEnvironment(),
         QStringLiteral("/bin/sh"));
 }
+#endif
 
 } // namespace
 
@@ -126,29 +131,38 @@ class HandOverTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanup();
+    // First, while this process holds no lock: on Windows its copies share one lock folder with
+    // this process, whose own start of the program holds the lock until it ends.
+    void unansweredHandOver_data();
+    void unansweredHandOver();
     void handOver_data();
     void handOver();
     void garbageMessageIsIgnored_data();
     void garbageMessageIsIgnored();
+#ifndef Q_OS_WIN
     void crashedCopysLeftoversAreTakenOver();
-    void unansweredHandOver_data();
-    void unansweredHandOver();
     void socketPathTooLongForAnAddress();
     void noPrivateFolderNoSocket();
     void outOfDescriptorsAcceptingWaits();
     void namesThatAreNotUtf8Open_data();
     void namesThatAreNotUtf8Open();
     void unopenableNameIsShownAsTheFileManagerShowsIt();
+#endif
 };
 
 void HandOverTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    // Static, so that it outlives the lock the program holds until it ends.
-    static QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ShareLockFolderWithStartedCopies();
     // The program's own name, so that a started copy finds this one's lock and hand-over socket.
     QCoreApplication::setApplicationName(QStringLiteral("solvane"));
+}
+
+// Each row starts the program in this process anew; the hand-over of one row must not listen on
+// in the next. On Linux the next row's socket file takes the place of the last, but a named pipe
+// has room for many servers under one name: a second copy could reach a row that has ended, and
+// its reading open windows there.
+void HandOverTest::cleanup() {
+    qDeleteAll(qApp->findChildren<ReadingHandOver*>(Qt::FindDirectChildrenOnly));
 }
 
 void HandOverTest::handOver_data() {
@@ -321,8 +335,10 @@ void HandOverTest::garbageMessageIsIgnored() {
     DeleteProgramWindows();
 }
 
+#ifndef Q_OS_WIN
 // A copy killed outright leaves its lock and its socket behind; the next copy takes both over,
-// and hands over work again.
+// and hands over work again. Linux's own: on Windows a named pipe goes with the process that made
+// it, and has no file or permissions to look at.
 void HandOverTest::crashedCopysLeftoversAreTakenOver() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -349,6 +365,7 @@ void HandOverTest::crashedCopysLeftoversAreTakenOver() {
     QTRY_VERIFY2_WITH_TIMEOUT(next.lines().contains("window frmSignDetails"),
                               qPrintable(next.errors()), 30000);
 }
+#endif
 
 void HandOverTest::unansweredHandOver_data() {
     QTest::addColumn<Unanswering>("runningCopy");
@@ -369,14 +386,14 @@ void HandOverTest::unansweredHandOver() {
     QVERIFY(home.isValid());
     const QString ann = home.filePath(QStringLiteral("ann.zod"));
     WriteAnnsReading(ann);
-    StandInCopy running(home.path(), runningCopy);
+    StandInCopy running(LockFolderOfCopies(home.path()), runningCopy);
 
     ProgramRun second(home.path(), {QStringLiteral("ann.zod")});
     if (opensItself) {
         QTRY_VERIFY2_WITH_TIMEOUT(second.lines().contains("window frmSignDetails"),
                                   qPrintable(second.errors()), 30000);
         QCOMPARE(second.process().state(), QProcess::Running);
-        QCOMPARE(LockOwner(home.filePath(QStringLiteral("solvane.lock"))),
+        QCOMPARE(LockOwner(LockFolderOfCopies(home.path()) + QStringLiteral("/solvane.lock")),
                  second.process().processId());
         QVERIFY(!second.lines().join(u'\n').contains(QStringLiteral("box")));
         return;
@@ -386,8 +403,12 @@ void HandOverTest::unansweredHandOver() {
     QCOMPARE(second.lines(),
              (QStringList{QStringLiteral("box Critical Solvane: Solvane is running but does not "
                                          "answer, so these readings could not be handed to it:"),
-                          ann}));
+                          QDir::toNativeSeparators(ann)}));
 }
+
+#ifndef Q_OS_WIN
+// The rest is Linux's own: a Unix socket's address length, the runtime folder's permissions, the
+// process's descriptor limit and /proc, and file names as bytes, where Windows names are Unicode.
 
 // A runtime folder deeper than a socket address can name still gets its hand-over.
 void HandOverTest::socketPathTooLongForAnAddress() {
@@ -538,6 +559,7 @@ void HandOverTest::unopenableNameIsShownAsTheFileManagerShowsIt() {
     QCOMPARE(run->lines().at(1), QStringLiteral("box Critical Solvane: The reading could not be "
                                                 "opened from \ufffdt\ufffd.zod."));
 }
+#endif
 
 QTEST_MAIN(HandOverTest)
 #include "tst_handover.moc"
